@@ -1,0 +1,5 @@
+#include "app/launch.h"
+
+#include "platform/scene/stage.h"
+
+void LaunchGame() { Stage::ApplyRequests(); }

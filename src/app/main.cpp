@@ -1,0 +1,7 @@
+#include "app/launch.h"
+#include "platform/scene/app.h"
+
+int main() {
+  LaunchGame();
+  App::Shutdown();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/scene/stage.h"
+#include "support/journal.h"
+
+// One launch of the platform without a window or a sound device, on a virtual clock of 60 frames a second. It starts
+// empty: build nodes under Stage::ActiveScene(), or call LaunchGame() for the whole game.
+class Harness {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  struct Options {
+    std::uint64_t seed = 1;
+  };
+
+  Harness();
+  explicit Harness(Options options);
+  ~Harness();
+
+  // Quits and starts an empty platform again on the same stored data.
+  void Relaunch();
+
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  // False when the time ran out first.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
+
+  void Suspend();
+  void Resume();
+
+  Journal journal;
+
+ private:
+  void Begin();
+
+  Options options_;
+};
