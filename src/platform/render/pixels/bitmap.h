@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+// 0xAARRGGBB. The colour is premultiplied by the alpha, so that filtering leaves no dark fringe at soft edges.
+using Pixel = uint32_t;
+
+inline uint32_t AlphaOf(Pixel pixel) { return pixel >> 24; }
+
+// Scales all four channels by amount / 256.
+inline Pixel Faded(Pixel pixel, uint32_t amount) {
+  return (((pixel & 0xFF00FF) * amount >> 8) & 0xFF00FF) | (((pixel >> 8) & 0xFF00FF) * amount & 0xFF00FF00);
+}
+
+Pixel Premultiplied(uint32_t straight);
+uint32_t Straight(Pixel pixel);
+
+// A grid of pixels, top row first.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = 0)
+      : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return pixels_.empty(); }
+
+  std::span<const Pixel> Pixels() const { return pixels_; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
+
+  std::span<Pixel> Edit() {
+    texture.reset();
+    return pixels_;
+  }
+  Pixel* EditRow(int y) { return Edit().data() + static_cast<size_t>(y) * width_; }
+
+  // The graphics card's copy, if there is one. Editing drops it.
+  mutable std::shared_ptr<void> texture;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
