@@ -21,7 +21,7 @@ int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Har
 
 Harness::Harness() : Harness(Options{}) {}
 
-Harness::Harness(Options options) : options_(std::move(options)) {
+Harness::Harness(Options options) : Surroundings(options.home, options.resources), options_(std::move(options)) {
   Log::SetSink([this](Log::Level level, std::string_view text) { journal.Record(KindOf(level), text); });
   Begin();
 }
@@ -33,6 +33,7 @@ Harness::~Harness() {
 
 void Harness::Begin() {
   journal.SetTime(0);
+  Connect(journal);
   Random::Seed(options_.seed);
 }
 
@@ -43,6 +44,7 @@ void Harness::Relaunch() {
 
 void Harness::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    PassFrame(kFrameSeconds);
     journal.SetTime(Clock::ExactRealNow() + kFrameSeconds);
     Frame::Run(kFrameSeconds);
   }

@@ -5,15 +5,18 @@
 
 #include "platform/scene/stage.h"
 #include "support/journal.h"
+#include "support/surroundings.h"
 
 // One launch of the platform without a window or a sound device, on a virtual clock of 60 frames a second. It starts
 // empty: build nodes under Stage::ActiveScene(), or call LaunchGame() for the whole game.
-class Harness {
+class Harness : public Surroundings {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
   struct Options {
     std::uint64_t seed = 1;
+    std::string home;       // Where all that is stored goes; a fresh temporary folder when empty.
+    std::string resources;  // A file in this folder takes the place of the shipped one.
   };
 
   Harness();

@@ -23,4 +23,7 @@ std::string HashText(std::string_view request);
 // Any other setting: Deployment::Value("hidden_window_code").Text().
 Json Value(std::string_view key);
 
+// The file is read at first use, and again by this.
+void Reload();
+
 }  // namespace Deployment

@@ -29,6 +29,8 @@ namespace Device {
 
 // Changeable, since a device's network comes and goes.
 DeviceFacts& Facts();
+// The file is read at first use, and again by this.
+void Reload();
 
 DevicePlatform Platform();
 std::string PlatformName(DevicePlatform platform = Platform());  // As in the enumeration.

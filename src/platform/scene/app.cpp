@@ -4,6 +4,7 @@
 
 #include "platform/core/per_launch.h"
 #include "platform/scene/tree.h"
+#include "platform/web/web_request.h"
 
 namespace App {
 namespace {
@@ -28,7 +29,11 @@ void RequestQuit() { PerLaunch<State>().quitRequested = true; }
 bool IsQuitRequested() { return PerLaunch<State>().quitRequested; }
 
 void Shutdown() {
-  PerLaunch<Tree>().Quit();
+  PerLaunch<Tree>().ReportQuit();
+  // What the components have just sent would be aborted with them.
+  constexpr float kSecondsForLastRequests = 0.25f;
+  Web::WaitForRequests(kSecondsForLastRequests);
+  PerLaunch<Tree>().DestroyAll();
   DestroyPerLaunchState();
 }
 

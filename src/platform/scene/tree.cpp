@@ -105,8 +105,11 @@ void Tree::EndLives(Node& node) {
   for (Node* child : node.children_) EndLives(*child);
 }
 
-void Tree::Quit() {
+void Tree::ReportQuit() {
   CallActive([](Component& component) { component.OnAppQuit(); });
+}
+
+void Tree::DestroyAll() {
   // The persistent root is the first one, and goes last because the scenes lean on its services.
   while (!roots_.empty()) {
     DestroyPending();

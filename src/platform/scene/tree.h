@@ -30,7 +30,8 @@ class Tree {
   void DestroyLater(Node& node) { doomedNodes_.emplace_back(node); }
   void DestroyLater(Component& component) { doomedComponents_.emplace_back(component); }
   void DestroyPending();
-  void Quit();
+  void ReportQuit();
+  void DestroyAll();
 
  private:
   void CallRunning(void (Component::*callback)());

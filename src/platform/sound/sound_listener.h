@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/event.h"
+
 // What the player hears as a whole.
 namespace SoundListener {
 
@@ -9,5 +11,7 @@ void SetVolume(float volume);  // Clamped to 0..1.
 // Holds every source where it is, except those that ignore this pause.
 bool IsPaused();
 void SetPaused(bool paused);
+
+Event<>& Changed();
 
 }  // namespace SoundListener

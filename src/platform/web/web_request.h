@@ -42,7 +42,7 @@ class WebRequest {
 namespace Web {
 
 bool HasRequestsUnderWay();
-// Gives the requests under way a moment to get out before the game ends.
+// Blocks until no request is under way, for at most that long.
 void WaitForRequests(float seconds);
 
 void SetObserver(std::function<void(const std::string& url)> observer);
