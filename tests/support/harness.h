@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/input/input.h"
 #include "platform/scene/stage.h"
 #include "support/journal.h"
 #include "support/surroundings.h"
@@ -30,6 +31,15 @@ class Harness : public Surroundings {
   void Wait(double seconds);
   // False when the time ran out first.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds = 30);
+
+  // Each is followed by one frame. Pixels count from the top left, as in a screenshot; see PixelOf.
+  void Down(Vec2 pixel, int finger = 0);
+  void Move(Vec2 pixel, int finger = 0);
+  void Up(int finger = 0);
+  void Press(Key key);
+
+  void Tap(Vec2 pixel);
+  void Drag(Vec2 from, Vec2 to, int frames = 12);
 
   void Suspend();
   void Resume();
