@@ -40,6 +40,9 @@ class Component : public Tracked {
   // Only for a component that has woken. Refs to everything destroyed with it still hold.
   virtual void OnDestroyed() {}
 
+  // The node has a new parent, or a new place among its siblings. Also on a hidden node.
+  virtual void OnRelinked(bool /*keptWorldPlace*/) {}
+
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnAppFocus(bool /*focused*/) {}
   virtual void OnAppQuit() {}

@@ -77,6 +77,7 @@ void Node::SetParent(Node& parent, Keep placement) {
     const Vec2 outer = parent.WorldScale();
     if (outer.x != 0 && outer.y != 0) SetScale({scale.x / outer.x, scale.y / outer.y});
   }
+  for (const auto& component : components_) component->OnRelinked(placement == Keep::World);
   RefreshActive();
 }
 
@@ -93,6 +94,7 @@ void Node::SetSiblingIndex(int index) {
   Detach();
   auto& siblings = parent_->children_;
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+  for (const auto& component : components_) component->OnRelinked(false);
 }
 
 Node& Node::SetShown(bool shown) {
