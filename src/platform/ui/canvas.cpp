@@ -62,8 +62,8 @@ void Canvas::OnAttached() {
 }
 
 Camera* Canvas::Viewer() const {
-  // While its scene is being built the camera does not run yet, and the main one may belong to the scene before.
-  if (!GetNode().IsActive() || (camera_ && camera_->IsRunning())) return camera_.Get();
+  // While their scene is being built, neither the canvas nor its camera runs yet.
+  if (camera_ && (camera_->IsRunning() || !IsRunning())) return camera_.Get();
   return Camera::Main();
 }
 

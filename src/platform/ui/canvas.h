@@ -41,6 +41,7 @@ class Canvas final : public Drawable {
 
  private:
   void OnAttached() override;
+  void OnWake() override { Fit(); }
   void OnEnabled() override { Fit(); }
   void OnFirstFrame() override { Fit(); }
 
