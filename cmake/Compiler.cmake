@@ -27,7 +27,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # mold also pulls in library members that merely share an inline function with the program.
+  add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 endif()
 
 set(STANDARD_HEADERS <algorithm> <array> <atomic> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
