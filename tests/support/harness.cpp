@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/per_launch.h"
 #include "platform/core/random.h"
+#include "platform/render/picture_library.h"
 #include "platform/scene/app.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/frame.h"
+#include "platform/storage/files.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ void Harness::Begin() {
   journal.SetTime(0);
   Connect(journal);
   Random::Seed(options_.seed);
+  Display::SetSize(options_.width, options_.height);
+  PerLaunch<PictureLibrary>().AddFolder("test_art");
 }
 
 void Harness::Relaunch() {
@@ -69,3 +74,10 @@ void Harness::Resume() {
   App::SetPaused(false);
   App::SetFocused(true);
 }
+
+void Harness::Resize(int width, int height) {
+  Display::SetSize(width, height);
+  Step();
+}
+
+void Harness::Shot(const std::string& path) { Files::Write(path, Display::Screenshot().EncodePng()); }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/input/input.h"
+#include "platform/render/display.h"
 #include "platform/scene/stage.h"
 #include "support/journal.h"
 #include "support/surroundings.h"
@@ -18,6 +19,8 @@ class Harness : public Surroundings {
     std::uint64_t seed = 1;
     std::string home;       // Where all that is stored goes; a fresh temporary folder when empty.
     std::string resources;  // A file in this folder takes the place of the shipped one.
+    int width = Display::kUsualWidth;
+    int height = Display::kUsualHeight;
   };
 
   Harness();
@@ -43,6 +46,11 @@ class Harness : public Surroundings {
 
   void Suspend();
   void Resume();
+
+  // Followed by one frame.
+  void Resize(int width, int height);
+  // Draws the screen into a PNG file. To look at pixels, use Display::Screenshot.
+  void Shot(const std::string& path);
 
   Journal journal;
 

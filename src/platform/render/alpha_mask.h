@@ -25,12 +25,11 @@ class AlphaMask {
   const Picture& Over(const Picture& picture);
 
  private:
-  std::vector<std::uint16_t> StretchedRow(int y, int width) const;
-
   int width_;
   int height_;
   std::vector<std::uint8_t> cells_;
   Picture source_;
   int sourceEdits_ = 0;
+  bool changed_ = true;
   Picture result_;
 };

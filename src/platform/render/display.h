@@ -11,17 +11,18 @@ class DisplayBackend {
  public:
   virtual ~DisplayBackend() = default;
   virtual void RequestSize(int width, int height) = 0;
-  virtual float Dpi() const = 0;
 };
 
 namespace Display {
+
+inline constexpr int kUsualWidth = 1280;
+inline constexpr int kUsualHeight = 720;
 
 // In pixels.
 int Width();
 int Height();
 Vec2 Size();
 float Aspect();
-float Dpi();
 
 // Raised when the size has changed.
 Event<>& Resized();

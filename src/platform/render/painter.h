@@ -54,6 +54,7 @@ class Painter {
  private:
   bool Shows(const Rect& box, Color tint) const;
   Vec2 SizeOnScreen(Vec2 size) const;
+  void DrawLine(const std::string& line, const TextStyle& style, const Rect& box) const;
   void Put(const Bitmap& bitmap, const Rect& part, const Rect& box, Color tint) const;
 
   Surface* surface_;

@@ -5,8 +5,12 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/color.h"
+
 // 0xAARRGGBB. The colour is premultiplied by the alpha, so that filtering leaves no dark fringe at soft edges.
 using Pixel = uint32_t;
+
+inline constexpr Pixel kWhitePixel = 0xFFFFFFFF;
 
 inline uint32_t AlphaOf(Pixel pixel) { return pixel >> 24; }
 
@@ -17,6 +21,8 @@ inline Pixel Faded(Pixel pixel, uint32_t amount) {
 
 Pixel Premultiplied(uint32_t straight);
 uint32_t Straight(Pixel pixel);
+Pixel ToPixel(Color color);
+Color ToColor(Pixel pixel);
 
 // A grid of pixels, top row first.
 class Bitmap {

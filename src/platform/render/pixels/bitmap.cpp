@@ -1,0 +1,28 @@
+#include "platform/render/pixels/bitmap.h"
+
+#include "platform/core/math.h"
+
+Pixel Premultiplied(uint32_t straight) {
+  const uint32_t alpha = AlphaOf(straight);
+  const auto channel = [&](int shift) { return ((straight >> shift & 255) * alpha + 127) / 255 << shift; };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+uint32_t Straight(Pixel pixel) {
+  const uint32_t alpha = AlphaOf(pixel);
+  if (alpha == 0 || alpha == 255) return pixel;
+  const auto channel = [&](int shift) {
+    return std::min(((pixel >> shift & 255) * 255 + alpha / 2) / alpha, 255u) << shift;
+  };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+Pixel ToPixel(Color color) {
+  const auto byte = [](float channel) { return static_cast<uint32_t>(std::lround(Clamp01(channel) * 255)); };
+  return Premultiplied(byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b));
+}
+
+Color ToColor(Pixel pixel) {
+  const uint32_t straight = Straight(pixel);
+  return Color::FromHex(straight).WithAlpha(AlphaOf(straight) / 255.0f);
+}
