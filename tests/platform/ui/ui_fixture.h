@@ -5,7 +5,6 @@
 #include "platform/render/display.h"
 #include "platform/ui/builders.h"
 #include "support/harness.h"
-#include "support/on_screen.h"
 
 MATCHER_P2(IsAt, x, y, "") {
   *result_listener << "is (" << arg.x << ", " << arg.y << ")";
