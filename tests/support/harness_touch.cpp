@@ -24,6 +24,8 @@ void Harness::Up(int finger) {
 
 void Harness::Press(Key key) {
   Input::FeedKey(key);
+  // A keyboard reports a printable key twice: as a key and as text.
+  if (key >= Key::Space && key <= Key::Digit9) Input::FeedText(std::string(1, static_cast<char>(key)));
   Step();
 }
 

@@ -88,9 +88,10 @@ TEST_F(UiControls, ATextFieldTakesKeysOnlyWhileItIsEdited) {
 
   field.digitsOnly = field.secret = true;
   game.Tap(Pixel(0, 0));
-  type("4x2");
+  type("4x");
+  game.Press(Key::Digit9);
   game.Tap(Pixel(200, 0));
-  EXPECT_THAT(ended, testing::ElementsAre("д", "д42"));
+  EXPECT_THAT(ended, testing::ElementsAre("д", "д49"));
   EXPECT_EQ(view.text, "***");
 }
 
