@@ -26,10 +26,7 @@ class AgentObject : public AgentBase {
  protected:
   static inline Ref<T> agent;
 
-  static T& CheckAgent() {
-    if (!agent) ServiceContainer::AddComponent<T>();
-    return *agent;
-  }
+  static T& CheckAgent() { return agent ? *agent : ServiceContainer::AddComponent<T>(); }
 
   // These two make the agent from a template, and are false when it is missing or holds no T.
   static bool CheckAgent(std::string_view path) {

@@ -1,0 +1,4 @@
+#pragma once
+
+// True on the thread that runs the frames.
+bool IsMainThread();
