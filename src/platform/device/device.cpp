@@ -51,6 +51,7 @@ DeviceFacts LoadFacts() {
   file.Read("memory_mb", facts.memoryMb);
   file.Read("graphics_memory_mb", facts.graphicsMemoryMb);
   file.Read("max_cube_map_size", facts.maxCubeMapSize);
+  file.Read("autorotates", facts.autorotates);
   file.Read("debug_build", facts.debugBuild);
   file.Read("launch_intent", facts.launchIntent);
   file.Read("installed_apps", facts.installedApps);

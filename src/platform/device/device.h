@@ -18,6 +18,7 @@ struct DeviceFacts {
   int memoryMb = 4096;
   int graphicsMemoryMb = 1024;
   int maxCubeMapSize = 4096;
+  bool autorotates = true;  // The screen may turn between landscape and portrait.
   bool debugBuild = false;
   std::string launchIntent;
   std::vector<std::string> installedApps;
