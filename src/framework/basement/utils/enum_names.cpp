@@ -16,8 +16,8 @@ std::optional<int> ParseEnum(std::string_view text, std::span<const EnumName> na
   std::optional<int> bits;
   for (const std::string& part : Strings::Split(text, ',')) {
     const std::string wanted = Strings::Trim(part);
-    const auto found =
-        std::ranges::find_if(names, [&](const EnumName& each) { return Strings::EqualIgnoringCase(each.name, wanted); });
+    const auto found = std::ranges::find_if(
+        names, [&](const EnumName& each) { return Strings::EqualIgnoringCase(each.name, wanted); });
     if (found == names.end()) return std::nullopt;
     bits = bits.value_or(0) | found->value;
   }

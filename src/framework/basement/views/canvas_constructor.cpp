@@ -73,7 +73,6 @@ ui::Toggle& CanvasConstructor::AddToggle(Node& parent, std::string label, bool i
 
   ui::Toggle& toggle = node.Add<ui::Toggle>();
   toggle.feedback = ui::Control::Feedback::None;
-  toggle.face = look.background;
   toggle.SetOn(isOn);
   toggle.changed += {&look, &ChangeToggle::OnChange};
   look.OnChange(isOn);

@@ -8,7 +8,7 @@ namespace Daxo {
 void WidgetHandler::OnWake() {
   uiRect = ui::BoxOf(GetNode());
   // Widgets are also used while the game is paused.
-  if (auto* animator = GetNode().Get<Animator>()) animator->realTime = true;
+  if (auto* animator = GetNode().Get<Animator>()) animator->InRealTime();
   if (center_pivot) UiRectUtils::CenterPivot(*uiRect);
 }
 
