@@ -89,7 +89,8 @@ void LayOut(const std::vector<Cell>& cells) {
   const int count = static_cast<int>(cells.size());
   const int rows = (count + kColumns - 1) / kColumns;
   for (int i = 0; i < count; ++i) {
-    const Vec2 corner = frame.Size() * Vec2{static_cast<float>(i % kColumns), static_cast<float>(rows - 1 - i / kColumns)};
+    const Vec2 corner =
+        frame.Size() * Vec2{static_cast<float>(i % kColumns), static_cast<float>(rows - 1 - i / kColumns)};
     Node& node = cells[i].rig->GetNode().SetLocalPosition(corner - frame.min);
     node.Add<Caption>(cells[i].caption, Rect{corner * pixelsPerUnit, (corner + frame.Size()) * pixelsPerUnit});
   }

@@ -65,8 +65,14 @@ TEST_F(ParticlesTest, OneOffEffectRemovesItsNodeAfterItsLastParticleOrWhenHidden
 }
 
 TEST_F(ParticlesTest, FliesFallsAndShrinksToNothingWithItsSize) {
-  Particles& drop = Add({.colors = {{0, 0, 1}}, .burst = 1, .lifetime = 9, .speed = 3, .direction = 0, .spread = 0,
-                         .gravity = 4, .size = 2});
+  Particles& drop = Add({.colors = {{0, 0, 1}},
+                         .burst = 1,
+                         .lifetime = 9,
+                         .speed = 3,
+                         .direction = 0,
+                         .spread = 0,
+                         .gravity = 4,
+                         .size = 2});
   harness.Wait(1);
   EXPECT_THAT(ColorAt({3.8f, -2}), IsRgb(0, 0, 1));
   drop.style.size = 0.5f;

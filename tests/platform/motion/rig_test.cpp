@@ -60,7 +60,8 @@ TEST_F(RigTest, MountCarriesItsChildrenWithTheBoneAlsoWhenFlipped) {
 TEST_F(RigTest, LoopReportsItsEventsAndCompletionEachTimeRound) {
   rig.Loop("Lower");
   harness.Wait(2.25);
-  EXPECT_THAT(reports, ElementsAre("go", "half", "down", "completed Lower", "go", "half", "down", "completed Lower", "go"));
+  EXPECT_THAT(reports,
+              ElementsAre("go", "half", "down", "completed Lower", "go", "half", "down", "completed Lower", "go"));
 }
 
 TEST_F(RigTest, EndIsReportedWithItsTagOnlyWhenAnAnimationLeavesTheTrack) {
