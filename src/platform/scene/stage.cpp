@@ -140,8 +140,10 @@ void ApplyRequests() {
     }
     const Ref<Node> activeBefore = state.active;
     request.apply();
-    *request.progress = {1, true};
+    request.progress->share = 1;
+    request.progress->done = true;
     if (activeBefore != &ActiveScene()) ReportActiveScene();
+    request.progress->completed.RaiseGuarded();
   }
 }
 

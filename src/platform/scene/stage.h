@@ -28,6 +28,7 @@ enum class Mode { Replace, Beside };
 struct Progress {
   float share = 0;
   bool done = false;
+  mutable Event<> completed;
 };
 
 // Scenes change at the end of a frame, when none of their code is running: Load at the end of this one, and

@@ -70,6 +70,8 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
   return {names.begin(), names.end()};
 }
 
+std::string ShippedFolder() { return ShippedFolders().front(); }
+
 void AddOverrideFolder(const std::string& folder) {
   auto& folders = PerLaunch<SearchPath>().folders;
   folders.insert(folders.begin(), folder);

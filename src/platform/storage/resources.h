@@ -16,6 +16,7 @@ std::optional<std::string> Text(std::string_view name);
 // The files under a folder, at any depth, that have the extension: List("rigs", ".json") gives "car", "pets/cat".
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
+std::string ShippedFolder();
 // A file in this folder takes the place of the shipped one. The folder added last is searched first.
 void AddOverrideFolder(const std::string& folder);
 

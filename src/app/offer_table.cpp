@@ -1,0 +1,10 @@
+#include "app/tables.h"
+#include "game/glue/sleepless_scene_offer.h"
+
+using Daxo::SceneManagement::InitializeSceneOfferAttribute;
+
+std::vector<InitializeSceneOfferAttribute> MarkedOffers() {
+  return {
+      InitializeSceneOfferAttribute::On<Daxo::SleeplessSceneOffer>(),
+  };
+}

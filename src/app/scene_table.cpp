@@ -1,0 +1,16 @@
+#include "app/tables.h"
+#include "platform/scene/stage.h"
+#include "scenes/init_scene.h"
+#include "scenes/templates/fade_screen.h"
+#include "scenes/templates/service_message.h"
+
+void RegisterScenes() {
+  // The framework knows the boot scene by its being the first.
+  Stage::RegisterScene("InitScene", BuildInitScene);
+  Stage::RegisterScene("MainMenu", [](Node&) {});
+}
+
+void RegisterTemplates() {
+  Stage::RegisterTemplate("FadeScreen", BuildFadeScreen);
+  Stage::RegisterTemplate("ServiceMessage", BuildServiceMessage);
+}

@@ -1,0 +1,20 @@
+#include "app/tables.h"
+#include "framework/core/localization/localization_resources.h"
+#include "framework/core/pause/pause_manager.h"
+#include "framework/core/scene_loading/scene_loader_base.h"
+#include "game/glue/analytics/analytics_sdk.h"
+#include "game/glue/analytics/google_analytics.h"
+#include "game/glue/tween_init.h"
+
+std::vector<Daxo::AwakeStaticAttribute> StartUpMethods() {
+  using namespace Daxo;
+  return {
+      {&AnalyticsLog::GoogleAnalytics::StaticAwake, /*before_all=*/true},
+      {&AnalyticsLog::AnalyticsSdk::Subscribe},
+      {&TweenInit::InitDefault},
+      {&Localization::InitLocalization::Init},
+      // Ahead of the loader, so that a closing ad restarts game time before the next screen is set up.
+      {&PauseManager::Subscribe},
+      {&SceneManagement::SceneLoaderBase::StaticAwake},
+  };
+}
