@@ -16,15 +16,25 @@ Plugins::Condition& ConditionOf(std::string_view plugin) {
   return PerLaunch<PluginState>().conditions[std::string(plugin)];
 }
 
+PluginError NoSuchClass(std::string_view plugin) { return PluginError("no such class: " + std::string(plugin)); }
+
 }  // namespace
 
 namespace Plugins {
 
 void SetCondition(std::string_view plugin, Condition condition) { ConditionOf(plugin) = condition; }
-bool Exists(std::string_view plugin) { return ConditionOf(plugin) != Condition::Missing; }
+
+bool Exists(std::string_view plugin) {
+  return ConditionOf(plugin) == Condition::Working || ConditionOf(plugin) == Condition::Failing;
+}
+
+bool LookUp(std::string_view plugin) {
+  if (ConditionOf(plugin) == Condition::Missing) throw NoSuchClass(plugin);
+  return Exists(plugin);
+}
 
 void Enter(std::string_view plugin, std::string_view method, const PluginArguments& arguments) {
-  if (!Exists(plugin)) throw PluginError("no such class: " + std::string(plugin));
+  if (!Exists(plugin)) throw NoSuchClass(plugin);
   const std::string call = std::string(plugin).append(".").append(method);
   if (const auto& observer = PerLaunch<PluginState>().observer) {
     std::vector<std::string> texts;

@@ -18,10 +18,17 @@ using PluginArguments = std::vector<Json>;
 // What the stand-ins for a phone's native plugins share. A plugin goes by its class name.
 namespace Plugins {
 
-enum class Condition { Working, Missing, Failing };
+enum class Condition {
+  Working,
+  Missing,  // Looking the class up throws.
+  Hollow,   // Looking it up quietly finds no real class.
+  Failing,  // Every call throws.
+};
 
 void SetCondition(std::string_view plugin, Condition condition);
 bool Exists(std::string_view plugin);
+// As Exists, but a missing class throws PluginError.
+bool LookUp(std::string_view plugin);
 
 // A stand-in begins every call with this. It throws PluginError unless the plugin is working.
 void Enter(std::string_view plugin, std::string_view method, const PluginArguments& arguments = {});
