@@ -17,3 +17,7 @@ void SoundOutput::Install(std::unique_ptr<SoundOutput> output) {
 void SoundOutput::Send(std::shared_ptr<OutputChannel> channel) {
   if (const auto& output = PerLaunch<InstalledOutput>().output) output->Play(std::move(channel));
 }
+
+void SoundOutput::Suspend(bool suspended) {
+  if (const auto& output = PerLaunch<InstalledOutput>().output) output->suspended_ = suspended;
+}

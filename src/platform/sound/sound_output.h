@@ -33,9 +33,13 @@ class SoundOutput {
  public:
   static void Install(std::unique_ptr<SoundOutput> output);
   static void Send(std::shared_ptr<OutputChannel> channel);
+  // Holds everything where it is, for while no frames run.
+  static void Suspend(bool suspended);
 
   virtual ~SoundOutput() = default;
 
  protected:
   virtual void Play(std::shared_ptr<OutputChannel> channel) = 0;
+
+  std::atomic<bool> suspended_ = false;
 };

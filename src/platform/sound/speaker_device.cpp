@@ -139,3 +139,8 @@ bool SpeakerDevice::Feed() {
   }
   return quietFeeds_ < kQuietFeedsUntilSleep;
 }
+
+void SpeakerDevice::Sleep() {
+  if (quietFeeds_ != kQuietFeedsUntilSleep) al_->alcDevicePauseSOFT(al_->device);
+  quietFeeds_ = kQuietFeedsUntilSleep;
+}

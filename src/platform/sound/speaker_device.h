@@ -14,6 +14,8 @@ class SpeakerDevice {
   void Add(std::shared_ptr<OutputChannel> channel);
   // Applies the channels' controls and tops up their buffers. False while the device sleeps for want of sound.
   bool Feed();
+  // Stops the device in mid-sound. The next Feed goes on from there.
+  void Sleep();
 
  private:
   struct OpenAl;

@@ -30,7 +30,9 @@ void SpeakerOutput::Run(const std::stop_token& stop) {
     Log::Warning("Playing without sound: {}", error.what());
   }
   while (!stop.stop_requested()) {
-    const bool busy = device && device->Feed();
+    const bool suspended = suspended_;
+    if (device && suspended) device->Sleep();
+    const bool busy = device && !suspended && device->Feed();
     std::unique_lock lock(mutex_);
     arrival_.wait_for(lock, stop, busy ? kBusyTick : kIdleTick, [this] { return !arrived_.empty(); });
     auto arrived = std::exchange(arrived_, {});

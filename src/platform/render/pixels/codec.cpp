@@ -6,8 +6,10 @@
 #include <csetjmp>
 #include <cstdio>
 
-// jpeglib.h needs <cstdio> before it.
+// This needs <cstdio> before it,
 #include <jpeglib.h>
+// and it decides how these messages are numbered.
+#include <jerror.h>
 
 namespace {
 
@@ -50,14 +52,21 @@ bool ReadJpeg(jpeg_decompress_struct& reader, std::string_view bytes, Bitmap& bi
   return true;
 }
 
+[[noreturn]] void GiveUp(j_common_ptr reader) { std::longjmp(*static_cast<std::jmp_buf*>(reader->client_data), 1); }
+
+// To the library a file that was cut short is only worth a warning.
+void GiveUpIfCutShort(j_common_ptr reader, int /*level*/) {
+  if (reader->err->msg_code == JWRN_JPEG_EOF) GiveUp(reader);
+}
+
 std::optional<Bitmap> DecodeJpeg(std::string_view bytes) {
   std::jmp_buf escape;
   jpeg_error_mgr errors{};
   jpeg_decompress_struct reader{};
   reader.client_data = &escape;
   reader.err = jpeg_std_error(&errors);
-  errors.error_exit = [](j_common_ptr failed) { std::longjmp(*static_cast<std::jmp_buf*>(failed->client_data), 1); };
-  errors.output_message = [](j_common_ptr) {};
+  errors.error_exit = GiveUp;
+  errors.emit_message = GiveUpIfCutShort;
   Bitmap bitmap;
   const bool read = ReadJpeg(reader, bytes, bitmap);
   jpeg_destroy_decompress(&reader);

@@ -1,0 +1,38 @@
+#include "platform/window/screen.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/render/display.h"
+
+namespace {
+
+// Left alone, SDL would try displays that are not there, complain, and then settle for one that shows nothing.
+std::string DriversWorthTrying() {
+  return std::string(SDL_getenv("DISPLAY") ? "x11," : "") + (SDL_getenv("WAYLAND_DISPLAY") ? "wayland," : "") +
+         "KMSDRM";
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::Open(const char* title) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversWorthTrying().c_str());
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to open a window on");
+  std::unique_ptr<Screen> screen = OpenGpuScreen(title);
+  if (!screen) screen = OpenSoftScreen(title);
+  SDL_ShowWindow(screen->Handle());
+  return screen;
+}
+
+Screen::Screen(const char* title, unsigned flags)
+    : window_(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Display::kUsualWidth,
+                               Display::kUsualHeight, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN)) {
+  if (!window_) throw std::runtime_error(SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, 320, 180);
+}
+
+Screen::~Screen() { SDL_DestroyWindow(window_); }

@@ -1,0 +1,119 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <thread>
+#include <utility>
+
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/scene/app.h"
+#include "platform/scene/frame.h"
+#include "platform/sound/sound_output.h"
+#include "platform/window/screen.h"
+#include "platform/window/window_input.h"
+
+namespace {
+
+// A shade under a sixtieth of a second, so that a 60 Hz screen that waits for its refresh sets the pace.
+constexpr std::chrono::microseconds kShortestFrame(16'600);
+constexpr int kDozeMilliseconds = 500;
+
+void FollowSleepTimeout() {
+  const bool maySleep = Device::SleepTimeout() != Device::kNeverSleep;
+  if (maySleep != SDL_IsScreenSaverEnabled()) maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
+}  // namespace
+
+Window::Window(const char* title) {
+  // A fixed threshold makes the memory of a freed picture go back to the system.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  screen_ = Screen::Open(title);
+  Display::Use(this);
+  FollowSize();
+  Frame::On(Phase::Draw) += [this] {
+    if (visible_) screen_->Present();
+  };
+}
+
+Window::~Window() {
+  screen_.reset();
+  SDL_Quit();
+}
+
+void Window::Run() {
+  lastFrame_ = nextFrame_ = std::chrono::steady_clock::now();
+  while (!App::IsQuitRequested()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    UpdatePause();
+    paused_ ? Doze() : RunFrame();
+  }
+}
+
+void Window::RequestSize(int width, int height) { SDL_SetWindowSize(screen_->Handle(), width, height); }
+
+void Window::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) return App::RequestQuit();
+  if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event.window.event);
+  // Not every desktop gives the focus to a window that is touched.
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) focused_ = true;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(screen_->Handle(), &width, &height);
+  FeedInput(event, Vec2(width, height));
+}
+
+void Window::HandleWindowEvent(int kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      FollowSize();
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+    case SDL_WINDOWEVENT_LEAVE:
+    case SDL_WINDOWEVENT_MOVED:
+      return;
+  }
+  visible_ = !(SDL_GetWindowFlags(screen_->Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+  needsRedraw_ = true;
+}
+
+void Window::FollowSize() {
+  const PixelSize size = screen_->Pixels();
+  Display::SetSize(size.width, size.height);
+}
+
+void Window::UpdatePause() {
+  const bool paused = !visible_ || !focused_;
+  if (std::exchange(paused_, paused) == paused) return;
+  SoundOutput::Suspend(paused);
+  if (paused) {
+    Input::CancelFingers();
+    App::SetFocused(false);
+    App::SetPaused(true);
+  } else {
+    App::SetPaused(false);
+    App::SetFocused(true);
+    lastFrame_ = std::chrono::steady_clock::now();
+  }
+}
+
+void Window::RunFrame() {
+  const Time now = std::chrono::steady_clock::now();
+  nextFrame_ = std::max(nextFrame_ + kShortestFrame, now + kShortestFrame / 2);
+  Frame::Run(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
+  FollowSleepTimeout();
+  std::this_thread::sleep_until(nextFrame_);
+}
+
+void Window::Doze() {
+  // A frame of no length lets the layout follow a new size.
+  if (std::exchange(needsRedraw_, false)) Frame::Run(0);
+  if (!App::IsQuitRequested()) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
+}
