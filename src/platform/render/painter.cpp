@@ -12,6 +12,7 @@ namespace {
 
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kLargestLetterPixels = 400;
+constexpr float kThinnestPixels = 0.05f;
 
 struct WhiteDot {
   Bitmap bitmap{1, 1, kWhitePixel};
@@ -154,8 +155,10 @@ void Painter::DrawLine(const std::string& line, const TextStyle& style, const Re
 // Also false for a place or size that is not a number.
 bool Painter::Shows(const Rect& box, Color tint) const {
   const Vec2 size = SizeOnScreen(box.Size());
-  return tint_.a * tint.a > 0.002f && size.x > 0.05f && size.y > 0.05f && size.x + size.y < 1e8f &&
-         toScreen_.Determinant() != 0 && toScreen_.BoundsOf(box).Overlaps(clip_);
+  const float area = std::abs(toScreen_.Determinant() * box.Size().x * box.Size().y);
+  const float length = std::max(size.x, size.y);
+  return tint_.a * tint.a > 0.002f && length < 1e7f && area > length * kThinnestPixels &&
+         toScreen_.BoundsOf(box).Overlaps(clip_);
 }
 
 Vec2 Painter::SizeOnScreen(Vec2 size) const {

@@ -1,6 +1,9 @@
 #include "platform/render/picture_library.h"
 
+#include <array>
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 #include "platform/render/picture_data.h"
 #include "platform/storage/files.h"
@@ -9,6 +12,8 @@
 namespace {
 
 constexpr int kIdleFramesUntilRelease = 300;
+// Each may hold a whole backdrop for a moment, so more would cost memory.
+constexpr int kLoadingThreads = 2;
 
 // A viewBox counts downwards.
 Rect BoundsOfViewBox(Vec2 corner, Vec2 size) {
@@ -49,10 +54,23 @@ std::vector<std::string> PictureLibrary::Names() const {
 
 void PictureLibrary::Preload(const std::vector<Picture>& pictures, float pixelsPerUnit) {
   kept_.clear();
-  for (const Picture& picture : pictures) kept_.insert(picture.data_.get());
-  ReleaseIdle(1);
   for (const Picture& picture : pictures) {
-    if (picture) picture.data_->ForSize(picture.Size() * pixelsPerUnit, true);
+    if (!picture.Name().empty()) kept_.insert(picture.data_.get());
+  }
+  ReleaseIdle(1);
+
+  // The largest go first, so that the threads finish together.
+  std::vector<PictureData*> queue(kept_.begin(), kept_.end());
+  std::ranges::sort(queue, std::greater(),
+                    [](const PictureData* data) { return data->size.width * data->size.height; });
+  std::atomic<size_t> next = 0;
+  std::array<std::jthread, kLoadingThreads> threads;
+  for (std::jthread& thread : threads) {
+    thread = std::jthread([&] {
+      for (size_t i = next++; i < queue.size(); i = next++) {
+        queue[i]->ForSize(queue[i]->bounds.Size() * pixelsPerUnit, true);
+      }
+    });
   }
 }
 

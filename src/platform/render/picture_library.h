@@ -27,5 +27,5 @@ class PictureLibrary {
   void ReleaseIdle(int frames);
 
   std::map<std::string, Picture, std::less<>> pictures_;
-  std::set<const PictureData*> kept_;
+  std::set<PictureData*> kept_;
 };

@@ -72,6 +72,10 @@ void Window::HandleWindowEvent(int kind) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
       focused_ = kind == SDL_WINDOWEVENT_FOCUS_GAINED;
       break;
+    case SDL_WINDOWEVENT_SHOWN:
+      // Without a window manager nobody would hand the focus back.
+      focused_ = true;
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       FollowSize();
       break;

@@ -77,6 +77,30 @@ TEST(Picture, ABackdropIsRefittedInTheBackgroundWhenItsSizeOnScreenSettles) {
   EXPECT_EQ(backdrop.ForSize({440, 220}, true).Width(), 440);
 }
 
+TEST(Picture, PreloadedArtIsKeptUntilTheNextScreenIsPreloaded) {
+  Harness harness;
+  const std::string png = Files::Read(*Resources::Find("test_art/test/disc.png"));
+  harness.SetResource("extra/index.txt", "216 216 -100 -100 200 200 disc\n");
+  harness.SetResource("extra/disc.png", png);
+  auto& library = PerLaunch<PictureLibrary>();
+  library.AddFolder("extra");
+  const Picture disc = Picture::Named("disc");
+  const auto passFrames = [&](int frames) {
+    for (int i = 0; i < frames; ++i) library.EndFrame();
+  };
+
+  library.Preload({disc, Picture()}, 72);
+  // From here on, any reading of the file shows as an error.
+  harness.SetResource("extra/disc.png", "damaged");
+  passFrames(1000);
+  EXPECT_EQ(disc.PixelAt(108, 108), kWhite);
+
+  passFrames(2);
+  library.Preload({}, 72);
+  EXPECT_EQ(disc.PixelAt(108, 108), kClear);
+  EXPECT_EQ(harness.journal.Count("error", "disc.png"), 1);
+}
+
 TEST(Picture, AllTheArtDecodesAndShowsSomething) {
   Harness harness;
   auto& library = PerLaunch<PictureLibrary>();

@@ -1,6 +1,25 @@
 #include "platform/render/pixels/bitmap.h"
 
+#include <sys/mman.h>
+
 #include "platform/core/math.h"
+
+namespace {
+
+// Touching a backdrop's memory for the first time, small page by small page, takes as long as decoding it.
+void AskForHugePages(void* memory, size_t bytes) {
+  constexpr size_t kHugePage = 2 << 20;
+  if (std::align(kHugePage, kHugePage, memory, bytes)) madvise(memory, bytes - bytes % kHugePage, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height) {
+  const size_t count = static_cast<size_t>(width) * height;
+  pixels_.reserve(count);
+  AskForHugePages(pixels_.data(), count * sizeof(Pixel));
+  pixels_.resize(count, fill);
+}
 
 Pixel Premultiplied(uint32_t straight) {
   const uint32_t alpha = AlphaOf(straight);

@@ -28,8 +28,7 @@ Color ToColor(Pixel pixel);
 class Bitmap {
  public:
   Bitmap() = default;
-  Bitmap(int width, int height, Pixel fill = 0)
-      : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+  Bitmap(int width, int height, Pixel fill = 0);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
