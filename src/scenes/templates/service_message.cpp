@@ -4,8 +4,8 @@
 #include "platform/ui/builders.h"
 
 void BuildServiceMessage(Node& line) {
-  ui::BoxOf(line).SetPlace(ui::Centred({}, {760, 44}));
-  ui::Label& label = ui::AddLabel(line, "Text", "", 22, ui::Stretched(6));
+  ui::BoxOf(line).SetPlace(ui::Centred({}, {1120, 72}));
+  ui::Label& label = ui::AddLabel(line, "Text", "", 32, ui::Stretched(10));
   label.color = kWhite;
   label.outline = 2;
   label.bestFit = true;
