@@ -8,7 +8,7 @@ namespace Daxo {
 class PointerClickBase : public Component, public ui::TapListener {
  public:
   void OnTap(const ui::Pointer& pointer) override {
-    if (!selectable || selectable->interactable) Click(&pointer);
+    if (!selectable || selectable->IsInteractable()) Click(&pointer);
   }
 
   // There is no pointer when code clicks.
