@@ -8,3 +8,6 @@ target_include_directories(platform SYSTEM PRIVATE ${LAZY_SERVICES_INCLUDE_DIRS}
 
 # In the build tree the game finds its resources through this link, and those that the build makes under generated/.
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/resources ${PROJECT_BINARY_DIR}/resources SYMBOLIC)
+
+# When optimising, g++ 12 takes the move of a variant for a read of its unused alternatives.
+set_source_files_properties(src/platform/storage/json_text.cpp PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)

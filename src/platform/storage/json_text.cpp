@@ -32,7 +32,7 @@ class Builder final : public Library::json_sax_t {
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
   bool key(std::string& name) override {
-    open_.back().members.emplace_back().first = std::move(name);
+    open_.back().members.emplace_back(std::move(name), Json());
     return true;
   }
 
