@@ -1,13 +1,14 @@
 #include "app/tables.h"
 #include "platform/scene/stage.h"
 #include "scenes/init_scene.h"
+#include "scenes/main_menu.h"
 #include "scenes/templates/fade_screen.h"
 #include "scenes/templates/service_message.h"
 
 void RegisterScenes() {
   // The framework knows the boot scene by its being the first.
   Stage::RegisterScene("InitScene", BuildInitScene);
-  Stage::RegisterScene("MainMenu", [](Node&) {});
+  Stage::RegisterScene("MainMenu", BuildMainMenu);
 }
 
 void RegisterTemplates() {

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/scene/node.h"
+
+class Window : public Component {
+ public:
+  void WindowTap() {}
+};

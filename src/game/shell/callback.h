@@ -1,0 +1,5 @@
+#pragma once
+
+#include "platform/core/handler.h"
+
+using Callback = Action;
