@@ -12,7 +12,7 @@
 namespace {
 
 void AddSky(Node& screen) {
-  const Vec3 clouds[] = {{-9.6f, 3.2f}, {-5.2f, 4.1f}, {4.4f, 5.5f}, {-1.8f, 5.9f}, {10, 2.6f}};
+  const Vec3 clouds[] = {{-9.6f, 3.2f}, {-4.9f, 3.7f}, {4.4f, 5.5f}, {-1.8f, 5.9f}, {10, 2.6f}};
   float phase = 0;
   for (const Vec3 position : clouds) {
     auto& drift = AddSprite(screen, "Cloud", "common/cloud", position, -900).GetNode().Add<Sway>();
@@ -20,14 +20,14 @@ void AddSky(Node& screen) {
     drift.phase = phase += 0.37f;
     drift.shift = {0.7f, 0};
   }
-  auto& shine = AddSprite(screen, "Sun", "menu/sun", {-7.5f, 4}, -950).GetNode().SetScale(0.8f).Add<Sway>();
+  auto& shine = AddSprite(screen, "Sun", "menu/sun", {-6, 4}, -950).GetNode().SetScale(0.8f).Add<Sway>();
   shine.seconds = 8;
   shine.degrees = 20;
 }
 
 void AddTitle(Node& title) {
   title.Add<Sprite>("menu/title", 5);
-  ui::Label& word = ui::AddLabel(AddWorldCanvas(title.Child("Word", {0, -0.82f}), {320, 70}, 6), "Text", "Garage", 50);
+  ui::Label& word = ui::AddLabel(AddWorldCanvas(title.Child("Word", {0, -0.86f}), {320, 70}, 6), "Text", "Garage", 50);
   word.bold = true;
   word.color = kInk;
   word.GetNode().Add<Daxo::Localization::LanguageTextKey>().text_key = "title_garage";
