@@ -1,7 +1,7 @@
+#include "platform/storage/resources.h"
 #include "framework/core/localization/localization_manager.h"
 #include "platform/motion/rig.h"
 #include "platform/render/display.h"
-#include "platform/storage/resources.h"
 #include "play/play_test.h"
 
 // Whatever is missing is logged as an error, which fails the fixture.

@@ -71,8 +71,9 @@ TEST_F(ShellTest, LeavingTheFireAsksForARatingUntilTheAnswersSayNo) {
 
 TEST_F(ShellTest, AnswersForTheBannerByScreen) {
   const std::tuple<Screen, bool, AdPosition> cases[] = {{Screen::Road, true, AdPosition::Top_Right},
-      {Screen::Garage, false, AdPosition::Top_Right}, {Screen::Forest, true, AdPosition::Bottom_Left},
-      {Screen::Menu, false, AdPosition::Bottom_Left}};
+                                                        {Screen::Garage, false, AdPosition::Top_Right},
+                                                        {Screen::Forest, true, AdPosition::Bottom_Left},
+                                                        {Screen::Menu, false, AdPosition::Bottom_Left}};
   for (const auto& [screen, visible, position] : cases) {
     Open(screen);
     EXPECT_EQ(Shell().IsBannerVisibleForCurrent(), visible);

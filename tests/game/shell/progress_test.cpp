@@ -22,7 +22,8 @@ class ProgressTest : public testing::Test, public Harness {};
 }  // namespace
 
 TEST_F(ProgressTest, ChoicesComeRoundInTurn) {
-  EXPECT_THAT(Draw(7, GetBrokenEngineDetail), ElementsAre("motor", "battery", "filter1", "filter2", "water1", "water2", "motor"));
+  EXPECT_THAT(Draw(7, GetBrokenEngineDetail),
+              ElementsAre("motor", "battery", "filter1", "filter2", "water1", "water2", "motor"));
   EXPECT_THAT(Draw(4, GetNewTaskTireService), ElementsAre(0, 1, 2, 0));
   EXPECT_THAT(Draw(3, TaskForRefill), ElementsAre("checkBox", "terminal", "checkBox"));
   EXPECT_THAT(Draw(4, [] { return GetVariableInQueue("a", -3); }), ElementsAre(0, 1, 2, 0));

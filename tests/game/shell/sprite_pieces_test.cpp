@@ -87,8 +87,8 @@ TEST_F(SpritePiecesTest, AutoDestroyIgnoresThePause) {
 
 TEST_F(SpritePiecesTest, TheCameraIsFittedByItsPolicy) {
   using enum MultiScaleCamera::ScalePolicy;
-  const std::tuple<MultiScaleCamera::ScalePolicy, int, float> cases[] = {{SHOW_ALL, 1600, 5}, {FIXED_WIDTH, 400, 8},
-      {FIXED_HEIGHT, 1600, 4}, {NO_BORDER, 400, 4}, {NO_BORDER, 1600, 2}};
+  const std::tuple<MultiScaleCamera::ScalePolicy, int, float> cases[] = {
+      {SHOW_ALL, 1600, 5}, {FIXED_WIDTH, 400, 8}, {FIXED_HEIGHT, 1600, 4}, {NO_BORDER, 400, 4}, {NO_BORDER, 1600, 2}};
   for (const auto& [policy, width, halfHeight] : cases) {
     Resize(width, 800);
     auto& fit = camera.GetNode().Add<MultiScaleCamera>();

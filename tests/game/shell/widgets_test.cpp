@@ -23,7 +23,8 @@ class WidgetsTest : public testing::Test, public Harness {
     pages = scroll->GetNode().Add<SnapScrollRect>();
     for (int i = 0; i < itemCount; ++i) {
       const ui::Place place = ui::Pinned({0, 0.5f}, {200 + 400.0f * static_cast<float>(i), 0}, {100, 100});
-      items.push_back(ui::AddImage(scroll->content->GetNode(), "Item", "common/star", place).GetNode().Add<PanelItem>());
+      items.push_back(
+          ui::AddImage(scroll->content->GetNode(), "Item", "common/star", place).GetNode().Add<PanelItem>());
     }
     auto& panel = root.Add<GamePanel>();
     root.Show();
