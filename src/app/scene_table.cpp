@@ -4,6 +4,7 @@
 #include "scenes/main_menu.h"
 #include "scenes/templates/fade_screen.h"
 #include "scenes/templates/service_message.h"
+#include "scenes/templates/warning_panel.h"
 
 void RegisterScenes() {
   // The framework knows the boot scene by its being the first.
@@ -14,4 +15,5 @@ void RegisterScenes() {
 void RegisterTemplates() {
   Stage::RegisterTemplate("FadeScreen", BuildFadeScreen);
   Stage::RegisterTemplate("ServiceMessage", BuildServiceMessage);
+  Stage::RegisterTemplate("WarningPanel", BuildWarningPanel);
 }

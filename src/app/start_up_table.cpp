@@ -1,7 +1,9 @@
 #include "app/tables.h"
 #include "framework/core/localization/localization_resources.h"
+#include "framework/core/menus/quality_settings_menu.h"
 #include "framework/core/pause/pause_manager.h"
 #include "framework/core/scene_loading/scene_loader_base.h"
+#include "framework/core/version/check_version_module.h"
 #include "game/glue/analytics/analytics_sdk.h"
 #include "game/glue/analytics/google_analytics.h"
 #include "game/glue/tween_init.h"
@@ -11,6 +13,8 @@ std::vector<Daxo::AwakeStaticAttribute> StartUpMethods() {
   return {
       {&AnalyticsLog::GoogleAnalytics::StaticAwake, /*before_all=*/true},
       {&AnalyticsLog::AnalyticsSdk::Subscribe},
+      {&QualitySettingsMenu::StaticAwake},
+      {&CheckVersionModule::StaticAwake},
       {&TweenInit::InitDefault},
       {&Localization::InitLocalization::Init},
       // Ahead of the loader, so that a closing ad restarts game time before the next screen is set up.

@@ -21,7 +21,7 @@ class PointerClickBase : public Component, public ui::TapListener {
 };
 
 // A tap as an event.
-class PointerClickHandler final : public PointerClickBase {
+class PointerClickHandler : public PointerClickBase {
  public:
   Event<const ui::Pointer*> click;
 

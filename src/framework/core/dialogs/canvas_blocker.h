@@ -5,7 +5,7 @@
 namespace Daxo {
 
 // Marks a layer that keeps touches from what is behind it. All blockers share the two events.
-class CanvasBlocker final : public Component, public ui::TapListener {
+class CanvasBlocker : public Component, public ui::TapListener {
  public:
   static Event<bool>& OnCanvasLocked();
   static Event<>& OnClick();

@@ -8,7 +8,7 @@
 namespace Daxo::Localization {
 
 // Shows the current language's icon in the image on its node.
-class LangButton final : public LanguageFollower {
+class LangButton : public LanguageFollower {
  public:
   // Each is named after its language, in any letter case: "menu/flags/english".
   std::vector<Picture> lang_array;

@@ -6,7 +6,7 @@
 namespace Daxo::Localization {
 
 // Switches to its language when picked. It hides its node when the project does not offer that language.
-class LangToggle final : public ToggleButton {
+class LangToggle : public ToggleButton {
  public:
   Languages::Language lang = Languages::Language::None;
 

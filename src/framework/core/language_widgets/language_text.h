@@ -7,7 +7,7 @@
 namespace Daxo::Localization {
 
 // Fills the label on its node from the text table, by key.
-class LanguageTextKey final : public LanguageFollower {
+class LanguageTextKey : public LanguageFollower {
  public:
   std::string text_key;
   // Shown when the table lacks the key. When empty, it is taken from the label.

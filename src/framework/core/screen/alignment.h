@@ -5,7 +5,7 @@
 namespace Daxo {
 
 // Snaps its node to an edge or the centre of the screen, once.
-class Alignment final : public Component {
+class Alignment : public Component {
  public:
   enum class vAlignment { none, top, center, bottom };
   enum class hAlignment { none, left, center, right };

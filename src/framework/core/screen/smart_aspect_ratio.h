@@ -7,7 +7,7 @@
 namespace Daxo {
 
 // Sizes the camera on its node for the shape of the screen, once, in place of the camera's own fitting.
-class SmartAspectRatio final : public Component {
+class SmartAspectRatio : public Component {
  public:
   struct Aspect {
     int x;

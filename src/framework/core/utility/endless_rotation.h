@@ -5,7 +5,7 @@
 namespace Daxo {
 
 // Spins its node by the same angle every frame, whatever the time scale.
-class EndlessRotation final : public Component {
+class EndlessRotation : public Component {
  public:
   // Degrees a frame about each axis. The scene is flat, so only z shows.
   Vec3 speed() const { return current_speed_; }
