@@ -9,7 +9,7 @@ INCLUDE = re.compile(r'^#include ([<"])([^>"]+)', re.M)
 def is_allowed(bracket, header, visible):
     if bracket == '"':
         return header.startswith(visible)
-    is_standard = "." not in header
+    is_standard = "." not in header or header == "cxxabi.h"
     return is_standard or header.startswith("fmt/") or len(visible) == 1
 
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/render/display.h"
+#include "platform/render/pixels/bitmap.h"
 
 namespace {
 
@@ -12,6 +13,17 @@ namespace {
 std::string DriversWorthTrying() {
   return std::string(SDL_getenv("DISPLAY") ? "x11," : "") + (SDL_getenv("WAYLAND_DISPLAY") ? "wayland," : "") +
          "KMSDRM";
+}
+
+void SetIcon(SDL_Window* window) {
+  Picture icon = Picture::Named("common/app_icon").Copy();
+  if (!icon) return;
+  Bitmap& bitmap = icon.EditPixels();
+  for (Pixel& pixel : bitmap.Edit()) pixel = Straight(pixel);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.EditRow(0), bitmap.Width(), bitmap.Height(), 32,
+                                                            bitmap.Width() * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
@@ -24,6 +36,7 @@ std::unique_ptr<Screen> Screen::Open(const char* title) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error("there is no display to open a window on");
   std::unique_ptr<Screen> screen = OpenGpuScreen(title);
   if (!screen) screen = OpenSoftScreen(title);
+  SetIcon(screen->Handle());
   SDL_ShowWindow(screen->Handle());
   return screen;
 }
