@@ -11,6 +11,8 @@ class AudioTest : public BareApp {
   using enum Daxo::StreamGroup;
 
   AudioTest() {
+    // The framework's own mix, not the game's.
+    SetProject("audio_groups", nullptr);
     SetSound("Sounds/NonLanguage/a", 1);
     SetSound("Sounds/NonLanguage/b", 0.5f);
     SetSound("Sounds/NonLanguage/tune", 10);
