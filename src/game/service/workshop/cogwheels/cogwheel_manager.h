@@ -48,6 +48,7 @@ class CogwheelManager : public Component {
   void Init();
   void Destroy();
   void DropLevel();
+  Camera& View() const;
 
   void SetCogwheel(CogwheelController& spare);
   AxisController* ChooseAxis(const CogwheelController& spare) const;

@@ -32,9 +32,10 @@ class TorqueScript : public Component {
   void OnFrame() override;
   void OnDisabled() override;
 
-  Node& AddMarker(std::string name, int degrees);
+  Node& AddMarker(std::string name, float degrees);
   Vec3 ToothFacing(Vec3 place) const;
   Routine Fall();
+  bool IsInView() const;
 
   Vec3 startPosition;
   RoutineHandle HideCogwheel;
