@@ -1,10 +1,12 @@
 #include "app/tables.h"
 #include "game/glue/sleepless_scene_offer.h"
+#include "game/rescue/rateme/rate_me_offer.h"
 
 using Daxo::SceneManagement::InitializeSceneOfferAttribute;
 
 std::vector<InitializeSceneOfferAttribute> MarkedOffers() {
   return {
       InitializeSceneOfferAttribute::On<Daxo::SleeplessSceneOffer>(),
+      InitializeSceneOfferAttribute::On<RateMePlugin::RateMeOffer>(),
   };
 }

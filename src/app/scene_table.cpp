@@ -2,6 +2,7 @@
 #include "platform/scene/stage.h"
 #include "scenes/init_scene.h"
 #include "scenes/main_menu.h"
+#include "scenes/rateme/rate_me_screen.h"
 #include "scenes/templates/fade_screen.h"
 #include "scenes/templates/service_message.h"
 #include "scenes/templates/warning_panel.h"
@@ -15,5 +16,6 @@ void RegisterScenes() {
 void RegisterTemplates() {
   Stage::RegisterTemplate("FadeScreen", BuildFadeScreen);
   Stage::RegisterTemplate("ServiceMessage", BuildServiceMessage);
+  Stage::RegisterTemplate("RateMeModuleRes/RateMeCanvas", BuildRateMeCanvas);
   Stage::RegisterTemplate("WarningPanel", BuildWarningPanel);
 }

@@ -2,4 +2,8 @@
 
 #include "game/shell/screens/base_controller.h"
 
-class RateMeController : public ScreenController<RateMeController> {};
+// The screen that carries the rate-me panel. Only an answer leaves it; the back key does not.
+class RateMeController : public ScreenController<RateMeController> {
+ private:
+  void OnWake() override;
+};
