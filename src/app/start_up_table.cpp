@@ -7,6 +7,7 @@
 #include "game/glue/analytics/analytics_sdk.h"
 #include "game/glue/analytics/google_analytics.h"
 #include "game/glue/tween_init.h"
+#include "promo/promo_set/promo_module.h"
 
 std::vector<Daxo::AwakeStaticAttribute> StartUpMethods() {
   using namespace Daxo;
@@ -20,5 +21,6 @@ std::vector<Daxo::AwakeStaticAttribute> StartUpMethods() {
       // Ahead of the loader, so that a closing ad restarts game time before the next screen is set up.
       {&PauseManager::Subscribe},
       {&SceneManagement::SceneLoaderBase::StaticAwake},
+      {&PromoPlugin::PromoModule::StaticAwake},
   };
 }

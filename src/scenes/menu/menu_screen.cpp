@@ -8,6 +8,7 @@
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
+#include "scenes/menu/promo_strip.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void BuildMenu(Node& screen) {
   AddFigure(screen, "ZorbuBoy", {3.5f, -4.7f}, 0.58f, "Happy", 0.8f);
   AddFigure(screen, "ZorbuMum", {7.3f, -4.75f}, 0.78f, "Wave", 0.7f);
 
-  // The top left corner is kept free for the promo strip.
+  AddPromoStrip(screen);
   AddSoundToggle(PinToCorner(screen.Child("Sound"), Corner::TopRight));
   AddLanguageButton(PinToCorner(screen.Child("Flag"), Corner::TopRight, {2.95f, 1.1f}));
 }
