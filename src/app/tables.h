@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ads/mediation/i_ad_provider.h"
 #include "framework/basement/agents/awake_static.h"
 #include "framework/core/offers/i_scene_offer.h"
 
@@ -11,3 +12,4 @@ void RegisterScenes();
 void RegisterTemplates();
 std::vector<Daxo::AwakeStaticAttribute> StartUpMethods();
 std::vector<Daxo::SceneManagement::InitializeSceneOfferAttribute> MarkedOffers();
+std::vector<Daxo::ADS::Mediation::AdsProviderNetAttribute> AdAdapters();
