@@ -1,0 +1,40 @@
+#include "play/whole_game_test.h"
+
+#include "play/players/garage_players.h"
+
+void WholeGameTest::Finish(Game game) {
+  switch (game) {
+    case Game::Rescue:
+      FinishRescue();
+      break;
+    default:
+      break;
+  }
+  ReturnToMenu();
+}
+
+void WholeGameTest::FinishRescue() {
+  Tap("Play");
+  AwaitScreen(Screen::Garage);
+  ChooseFire(*this);
+  AwaitScreen(Screen::DressUp);
+  DressZorbu(*this);
+  AwaitScreen(Screen::Road);
+}
+
+bool WholeGameTest::TapIfInView(std::string_view path) {
+  const Node* node = FindActive(path);
+  if (!node || !Rect{{}, Display::Size()}.Contains(PixelOf(*node))) return false;
+  Tap(PixelOf(*node));
+  return true;
+}
+
+void WholeGameTest::ReturnToMenu() {
+  const auto& shell = GameManager::Instance;
+  for (int tries = 0; shell->gLoading || shell->gSceneName != Screen::Menu; ++tries) {
+    if (tries == 60) throw std::runtime_error("Stuck on " + Daxo::Utils::NameOf(shell->gSceneName));
+    if (!TapIfInView("PausePanel/Home") && !TapIfInView("RateMeScene/Close")) Back();
+    Wait(1.5);
+  }
+  AwaitScreen(Screen::Menu);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "play/play_test.h"
+
+// Plays whole games from the menu and back to it.
+class WholeGameTest : public PlayTest {
+ protected:
+  enum class Game { Rescue, CarWash, TireService, Workshop };
+  static constexpr Game kGames[] = {Game::Rescue, Game::CarWash, Game::TireService, Game::Workshop};
+
+  void Finish(Game game);
+  // By whatever a grown-up would press, from any screen and in any state.
+  void ReturnToMenu();
+
+ private:
+  void FinishRescue();
+  bool TapIfInView(std::string_view path);
+};
