@@ -85,6 +85,7 @@ class AdAgent : public Tracked, public IAdStatus {
  private:
   static constexpr float kNever = -1;
 
+  void Report(std::function<void(AdAgent&)> work);
   void HandleLoaded();
   void HandleFailure(const std::string& reason, float delay);
   void HandleClosed();
