@@ -1,5 +1,6 @@
 #include "app/launch.h"
 
+#include "ads/mediation/mediation_manager.h"
 #include "app/tables.h"
 #include "framework/core/scene_loading/scene_loader_base.h"
 #include "platform/scene/stage.h"
@@ -10,6 +11,7 @@ void RegisterGame() {
   RegisterScenes();
   RegisterTemplates();
   SceneLoaderBase::SetMarkedOffers(MarkedOffers());
+  Daxo::ADS::Core::MediationManager::RegisterProviders(AdAdapters());
 }
 
 void BootGame() {

@@ -1,4 +1,6 @@
+#include "ads/mediation/mediation_manager.h"
 #include "app/tables.h"
+#include "game/glue/small_banner_lifecycle.h"
 #include "framework/core/localization/localization_resources.h"
 #include "framework/core/menus/quality_settings_menu.h"
 #include "framework/core/pause/pause_manager.h"
@@ -18,6 +20,8 @@ std::vector<Daxo::AwakeStaticAttribute> StartUpMethods() {
       {&CheckVersionModule::StaticAwake},
       {&TweenInit::InitDefault},
       {&Localization::InitLocalization::Init},
+      {&ADS::Core::MediationManager::StaticAwake},
+      {&ADS::SmallBannerLifecycle::StaticAwake},
       // Ahead of the loader, so that a closing ad restarts game time before the next screen is set up.
       {&PauseManager::Subscribe},
       {&SceneManagement::SceneLoaderBase::StaticAwake},

@@ -114,6 +114,7 @@ TEST_F(PromoStrip, HeavierAppsGetMoreTurnsAndWeightlessOnesTwo) {
   EXPECT_EQ(Turns()["7"], 2);
 
   SetDevice("platform", "IOS");
+  SetResource("IdentifierIOS.json", R"({"bundle": "com.zorbu.garage", "id": "1234"})");
   Files::DeleteFolder(PromoModule::GetExternalPath());
   ServeApps({App("a", 0), App("b", 0)});
   LaunchAfter(2);

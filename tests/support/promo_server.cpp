@@ -29,6 +29,8 @@ bool HasRightHash(const Endpoint& endpoint, std::map<std::string, std::string> q
 
 }  // namespace
 
+PromoServer::PromoServer(Scheme scheme) : LoopbackServer(scheme) { Serve(Script::MediationRules, {R"({"providers": []})"}); }
+
 void PromoServer::DeployTo(Surroundings& game) const {
   Json texts;
   for (const Endpoint& endpoint : kEndpoints) texts.Set(endpoint.setting, endpoint.hashText);

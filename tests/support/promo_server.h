@@ -11,7 +11,8 @@ class PromoServer : public LoopbackServer {
  public:
   enum class Script { MediationRules, HomeAds, PromoSet, PopularNotify };
 
-  using LoopbackServer::LoopbackServer;
+  // Every launch asks for the mediation rules, so it starts with some: they name no network.
+  explicit PromoServer(Scheme scheme = Scheme::Http);
 
   // Gives the game this server's address and hash texts.
   void DeployTo(Surroundings& game) const;

@@ -1,7 +1,7 @@
 #include "game/glue/scene_loader.h"
 
 #include "ads/ads_manager.h"
-#include "ads/banner/base_banner_lifecycle.h"
+#include "ads/banner/small_banner_ad_lifecycle.h"
 #include "platform/core/log.h"
 #include "platform/core/per_launch.h"
 
@@ -43,7 +43,7 @@ Ref<SceneLoader::TransitionHandler> SceneLoader::SimulateTransition(Action on_sc
 }
 
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, ADS::AdPosition pos, ADS::AdSize size) {
-  if (auto* lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings(visible, pos, size);
+  AdsManager::smallBannerLifecycle()->OverrideSettings(visible, pos, size);
 }
 
 }  // namespace Daxo
