@@ -25,7 +25,9 @@ void AdsManager::Log(std::string_view message) {
 void AdsManager::LogWarning(std::string_view message) { ::Log::Warning("{}{}", log_tag, message); }
 void AdsManager::LogError(std::string_view message) { ::Log::Error("{}{}", log_tag, message); }
 
-bool AdsManager::IsAdsEnabled() { return (AdsInterop::GetEnabledAdTypes() & ~AdTypeFlags::Rewarded) != AdTypeFlags::None; }
+bool AdsManager::IsAdsEnabled() {
+  return (AdsInterop::GetEnabledAdTypes() & ~AdTypeFlags::Rewarded) != AdTypeFlags::None;
+}
 
 void AdsManager::SetAdsEnabled(bool enabled) {
   AdsInterop::EnableAdTypes(enabled ? AdTypeFlags::Everything : AdTypeFlags::Rewarded);

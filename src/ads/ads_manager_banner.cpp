@@ -34,7 +34,9 @@ void AdsManager::ShowSmallBanner(ADS::AdPosition ad_pos) {
 
 void AdsManager::RefreshSmallBannerForCurrentScene() { smallBannerLifecycle()->RefreshForCurrentScene(); }
 
-void AdsManager::RefreshSmallBanner(ADS::AdPosition ad_pos, ADS::AdSize ad_size) { smallBannerLifecycle()->Refresh(ad_pos, ad_size); }
+void AdsManager::RefreshSmallBanner(ADS::AdPosition ad_pos, ADS::AdSize ad_size) {
+  smallBannerLifecycle()->Refresh(ad_pos, ad_size);
+}
 
 bool AdsManager::GetBannerVisible() { return smallBannerLifecycle()->IsVisible(); }
 ADS::AdPosition AdsManager::GetAdPos() { return smallBannerLifecycle()->GetPosition(); }

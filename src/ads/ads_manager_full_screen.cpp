@@ -33,7 +33,9 @@ struct State {
 
 State& Facade() { return PerLaunch<State>(); }
 
-float DelayLeft(float interval, float since) { return interval == 0 ? 0 : std::max(0.0f, interval - (Clock::Now() - since)); }
+float DelayLeft(float interval, float since) {
+  return interval == 0 ? 0 : std::max(0.0f, interval - (Clock::Now() - since));
+}
 
 bool ShowOrClose(std::string_view kind, float secondsLeft, bool (*show)(), void (*closed)()) {
   if (secondsLeft >= kNegligibleSeconds) {
@@ -67,7 +69,8 @@ void CallRewardOnInterstitialClosed() {
 }
 
 bool JoinShownRewarded() {
-  if (AdsInterop::rewarded_shown()) AdsManager::Log("Rewarded video ad already displayed, subscribed to current shown.");
+  if (AdsInterop::rewarded_shown())
+    AdsManager::Log("Rewarded video ad already displayed, subscribed to current shown.");
   return AdsInterop::rewarded_shown();
 }
 
@@ -78,7 +81,8 @@ bool AdsManager::ShowInterstitial(bool ignore_delay) {
     ::Log::Error("Interstitial ad already displayed");
     return true;
   }
-  return ShowOrClose("interstitial", ignore_delay ? 0 : GetInterDelayLeft(), &AdsInterop::ShowInterstitialAd, &AdsInterop::InterstitialClosed);
+  return ShowOrClose("interstitial", ignore_delay ? 0 : GetInterDelayLeft(), &AdsInterop::ShowInterstitialAd,
+                     &AdsInterop::InterstitialClosed);
 }
 
 float AdsManager::GetInterDelayLeft() { return DelayLeft(GetInterstitialInterval(), Facade().last_interstitial_time); }
@@ -99,7 +103,8 @@ bool AdsManager::ShowRewardedVideoAd(bool ignore_delay) {
     ::Log::Error("Rewarded video ad already displayed");
     return false;
   }
-  return ShowOrClose("rewarded", ignore_delay ? 0 : GetRewardedDelayLeft(), &AdsInterop::ShowRewarded, &AdsInterop::RewardedClosed);
+  return ShowOrClose("rewarded", ignore_delay ? 0 : GetRewardedDelayLeft(), &AdsInterop::ShowRewarded,
+                     &AdsInterop::RewardedClosed);
 }
 
 bool AdsManager::TryShowRewardedVideoAd(Action successful, Action fail, bool ignore_delay) {

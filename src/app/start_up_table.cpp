@@ -1,6 +1,5 @@
 #include "ads/mediation/mediation_manager.h"
 #include "app/tables.h"
-#include "game/glue/small_banner_lifecycle.h"
 #include "framework/core/localization/localization_resources.h"
 #include "framework/core/menus/quality_settings_menu.h"
 #include "framework/core/pause/pause_manager.h"
@@ -8,6 +7,7 @@
 #include "framework/core/version/check_version_module.h"
 #include "game/glue/analytics/analytics_sdk.h"
 #include "game/glue/analytics/google_analytics.h"
+#include "game/glue/small_banner_lifecycle.h"
 #include "game/glue/tween_init.h"
 #include "promo/promo_set/promo_module.h"
 

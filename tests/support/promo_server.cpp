@@ -29,7 +29,9 @@ bool HasRightHash(const Endpoint& endpoint, std::map<std::string, std::string> q
 
 }  // namespace
 
-PromoServer::PromoServer(Scheme scheme) : LoopbackServer(scheme) { Serve(Script::MediationRules, {R"({"providers": []})"}); }
+PromoServer::PromoServer(Scheme scheme) : LoopbackServer(scheme) {
+  Serve(Script::MediationRules, {R"({"providers": []})"});
+}
 
 void PromoServer::DeployTo(Surroundings& game) const {
   Json texts;

@@ -24,7 +24,9 @@ void BannerListener::OnAdsEnabled(AdType type, bool /*enabled*/) {
   if (type == AdType::Small) UpdateBannerPanel();
 }
 
-void BannerListener::UpdateBannerPanel() { BannerUpdated(AdsManager::GetBannerSizeInPX(), GetAnchor(AdsManager::GetAdPos())); }
+void BannerListener::UpdateBannerPanel() {
+  BannerUpdated(AdsManager::GetBannerSizeInPX(), GetAnchor(AdsManager::GetAdPos()));
+}
 
 void BannerPannelCollider::OnWake() { collider2d = GetNode().Get<Collider>(); }
 

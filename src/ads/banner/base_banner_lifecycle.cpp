@@ -23,7 +23,8 @@ void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, AdPositi
   allow_next_show = visible;
   next_show_pos = pos;
   next_show_size = ad_size;
-  Log(fmt::format("Override Visible {} pos: {} size: {}", visible ? FlagText(*visible) : "undefined", Utils::NameOf(pos), ad_size.ToString()));
+  Log(fmt::format("Override Visible {} pos: {} size: {}", visible ? FlagText(*visible) : "undefined",
+                  Utils::NameOf(pos), ad_size.ToString()));
 }
 
 void BaseBannerLifecycle::ResetOverride() {
@@ -87,6 +88,8 @@ AdSize BaseBannerLifecycle::GetSize(const std::string& scene_name) const {
 
 int BaseBannerLifecycle::GetVisibleOrder() const { return std::numeric_limits<int>::min(); }
 
-void BaseBannerLifecycle::Log(const std::string& message) const { AdsManager::Log(Utils::ShortTypeName(typeid(*this)) + " " + message); }
+void BaseBannerLifecycle::Log(const std::string& message) const {
+  AdsManager::Log(Utils::ShortTypeName(typeid(*this)) + " " + message);
+}
 
 }  // namespace Daxo::ADS::Core

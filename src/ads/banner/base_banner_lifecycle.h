@@ -9,7 +9,8 @@
 
 namespace Daxo::ADS::Core {
 
-// Decides, scene by scene, whether and where a banner shows. It hides the banner for every fade, and under every overlay.
+// Decides, scene by scene, whether and where a banner shows. It hides the banner for every fade, and under every
+// overlay.
 class BaseBannerLifecycle : public Tracked, public IFadeCallbackReceiver, public IOrderedView {
  public:
   // The second step of construction: takes the subclass's placement and starts following the fade.

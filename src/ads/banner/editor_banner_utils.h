@@ -15,6 +15,7 @@ Vec2 GetBannerTopLeftCorner(AdPosition ad_position, Vec2 ad_size_px);
 // As on a device of that aspect; 0 means the screen's own.
 ui::Debug::Area GetBannerRect(AdSize banner_size, AdPosition banner_pos, float aspect = 0);
 // For a handler of the debug controls' pass.
-void DrawBannerRectGUI(AdSize banner_size, AdPosition banner_pos, float aspect = 0, Color color = kClear, const std::string& label = "");
+void DrawBannerRectGUI(AdSize banner_size, AdPosition banner_pos, float aspect = 0, Color color = kClear,
+                       const std::string& label = "");
 
 }  // namespace Daxo::ADS::Core::EditorBannerUtils

@@ -4,7 +4,8 @@
 
 namespace Daxo::ADS::Core {
 
-// Shows the standard banner on every scene. A game derives its own, and hands it to AdsManager::SetSmallBannerLifecycle.
+// Shows the standard banner on every scene. A game derives its own, and hands it to
+// AdsManager::SetSmallBannerLifecycle.
 class SmallBannerAdLifecycle : public BaseBannerLifecycle {
  public:
   bool Refresh(AdPosition ad_pos, AdSize ad_size) override;

@@ -110,7 +110,8 @@ void MediationManager::RegisterProviders(const std::vector<Mediation::AdsProvide
 void MediationManager::StaticAwake() {
   AwakeStatic::Done();
   AdsInterop::SetManager(&Mediator().plug);
-  if (!AdsSettings::IsWaitConsentToInitialize()) DelayedCallHandler::DelayedCall(&LoadProvidersInfo, kSecondsBeforeFirstLoad);
+  if (!AdsSettings::IsWaitConsentToInitialize())
+    DelayedCallHandler::DelayedCall(&LoadProvidersInfo, kSecondsBeforeFirstLoad);
 }
 
 void MediationManager::LoadProvidersInfo() { AdsSettings::Load(&CreateOrUpdateProviders); }

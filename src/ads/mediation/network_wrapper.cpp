@@ -53,7 +53,8 @@ void NetworkWrapper::Init() {
   AdsManager::Log(attempt);
   try {
     provider->InitMain(*this);
-    if (State() == AdStatus::Loading) DelayedCallHandler::DelayedCall({this, &NetworkWrapper::InitCancelByTime}, init_time_cancel);
+    if (State() == AdStatus::Loading)
+      DelayedCallHandler::DelayedCall({this, &NetworkWrapper::InitCancelByTime}, init_time_cancel);
   } catch (...) {
     Utils::LogCaught(AdsSettings::error_tag + attempt);
     SetState(AdStatus::InitFailed, CaughtMessage());
@@ -93,6 +94,8 @@ void NetworkWrapper::CallManagersOnInitAndClear() {
 }
 
 void NetworkWrapper::Log(std::string_view message) { AdsManager::Log("Internal\t" + GetName().append(message)); }
-void NetworkWrapper::Warning(std::string_view message) { AdsManager::LogWarning("Internal\t" + GetName().append(message)); }
+void NetworkWrapper::Warning(std::string_view message) {
+  AdsManager::LogWarning("Internal\t" + GetName().append(message));
+}
 
 }  // namespace Daxo::ADS::Core

@@ -13,10 +13,11 @@ namespace {
 template <class Base>
 class FakeUnit : public Base {
  public:
-  FakeUnit(DummyProvider& provider, const IMediationInfo& info) : label(info.label()), net(info.network()), provider(provider) {
+  FakeUnit(DummyProvider& provider, const IMediationInfo& info)
+      : label(info.label()), net(info.network()), provider(provider) {
     ui::Debug::Pass() += {this, [this] {
-      if (visible) Draw();
-    }};
+                            if (visible) Draw();
+                          }};
   }
 
   std::string GetNetwork() const override { return net; }
@@ -59,7 +60,8 @@ class BannerAgent final : public FakeUnit<AdBannerOrientationAgent> {
   }
 
   void Draw() override {
-    if (IsAdCached()) Core::EditorBannerUtils::DrawBannerRectGUI(loadedSize, loadedPosition, 0, kClear, label + " BANNER_AD ");
+    if (IsAdCached())
+      Core::EditorBannerUtils::DrawBannerRectGUI(loadedSize, loadedPosition, 0, kClear, label + " BANNER_AD ");
   }
 };
 
@@ -128,20 +130,34 @@ void DummyProvider::InitMain(IAdProviderListener& listener) {
   listener.OnInitializeDone();
 }
 
-std::unique_ptr<AdBannerAgent> DummyProvider::InitBanner(const IMediationInfo& info) { return std::make_unique<BannerAgent>(*this, info); }
+std::unique_ptr<AdBannerAgent> DummyProvider::InitBanner(const IMediationInfo& info) {
+  return std::make_unique<BannerAgent>(*this, info);
+}
 
-std::unique_ptr<AdAgent> DummyProvider::InitInterstitial(const IMediationInfo& info) { return std::make_unique<InterstitialAgent>(*this, info); }
+std::unique_ptr<AdAgent> DummyProvider::InitInterstitial(const IMediationInfo& info) {
+  return std::make_unique<InterstitialAgent>(*this, info);
+}
 
-std::unique_ptr<AdAgent> DummyProvider::InitRewarded(const IMediationInfo& info) { return std::make_unique<RewardedAgent>(*this, info); }
+std::unique_ptr<AdAgent> DummyProvider::InitRewarded(const IMediationInfo& info) {
+  return std::make_unique<RewardedAgent>(*this, info);
+}
 
 void DummyProvider::OnConsentChanged(bool consent) { listener_->Log("Dummy Update consent " + FlagText(consent)); }
 void DummyProvider::OnNativeDebugChanged(bool debug) { listener_->Log("Dummy Update debug mode " + FlagText(debug)); }
-void DummyProvider::OnMuteAdSoundsChanged(bool muted) { listener_->Log("Dummy Update muted sounds " + FlagText(muted)); }
+void DummyProvider::OnMuteAdSoundsChanged(bool muted) {
+  listener_->Log("Dummy Update muted sounds " + FlagText(muted));
+}
 
-void DummyProvider::OnTaggedForChildrenChanged(bool tagged) { listener_->Log("Dummy Tagged For Children Changed " + FlagText(tagged)); }
+void DummyProvider::OnTaggedForChildrenChanged(bool tagged) {
+  listener_->Log("Dummy Tagged For Children Changed " + FlagText(tagged));
+}
 
-void DummyProvider::OnDesignedForFamiliesChanged(bool designed) { listener_->Log("Dummy Designed For Families Changed " + FlagText(designed)); }
+void DummyProvider::OnDesignedForFamiliesChanged(bool designed) {
+  listener_->Log("Dummy Designed For Families Changed " + FlagText(designed));
+}
 
-void DummyProvider::OnRatingFilterChanged(ContentRating rating) { listener_->Log("Dummy Rating Filter Changed " + Utils::NameOf(rating)); }
+void DummyProvider::OnRatingFilterChanged(ContentRating rating) {
+  listener_->Log("Dummy Rating Filter Changed " + Utils::NameOf(rating));
+}
 
 }  // namespace Daxo::ADS::Mediation

@@ -7,7 +7,10 @@
 namespace Daxo::ADS::Mediation {
 
 // A fake network for trying the mediation out. Its ads are debug buttons.
-class DummyProvider final : public Component, public IAdProvider, AdsSettings::IOptionsListener, AdsSettings::Content::IListener {
+class DummyProvider final : public Component,
+                            public IAdProvider,
+                            AdsSettings::IOptionsListener,
+                            AdsSettings::Content::IListener {
  public:
   static std::shared_ptr<IAdProvider> Create();
 

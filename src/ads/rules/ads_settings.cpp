@@ -52,7 +52,8 @@ class Listeners {
 
 struct State {
   // An editor has no rules of its own, and stands in for Android.
-  Rules settings = std::make_shared<Core::AdsSettingsData>(Core::AdsSettingsData::GetForPlatform(Device::IsEditor() ? DevicePlatform::Android : Device::Platform()));
+  Rules settings = std::make_shared<Core::AdsSettingsData>(
+      Core::AdsSettingsData::GetForPlatform(Device::IsEditor() ? DevicePlatform::Android : Device::Platform()));
   // A copy of the rules' flag, for logging on other threads.
   std::atomic<bool> debugMode = settings->debugMode;
   bool prepare_all_networks = false;

@@ -18,7 +18,8 @@ using Mediation::MediationInfo;
 constexpr std::uint8_t kUnsetFlag = 5;
 constexpr float kUnsetDelay = -1;
 constexpr auto kUnsetMode = static_cast<LoadingManagerMode>(255);
-constexpr AdsSettingsData::Order AdsSettingsData::*kOrders[] = {&AdsSettingsData::Banner, &AdsSettingsData::Interstitial, &AdsSettingsData::Rewarded};
+constexpr AdsSettingsData::Order AdsSettingsData::*kOrders[] = {
+    &AdsSettingsData::Banner, &AdsSettingsData::Interstitial, &AdsSettingsData::Rewarded};
 
 Entries ReadEntries(const Json& list) {
   if (!list.IsArray()) throw std::invalid_argument("wrong value for providers");
@@ -32,7 +33,8 @@ Entries ReadEntries(const Json& list) {
 
 AdsSettingsData DemoRules(DevicePlatform platform) {
   const char* demo = MediationInfo::demo_id;
-  const MediationInfo entry = Device::IsEditor() ? MediationInfo(AdNetwork::Admob, demo, demo) : MediationInfo(AdNetwork::Dummy, "", demo);
+  const MediationInfo entry =
+      Device::IsEditor() ? MediationInfo(AdNetwork::Admob, demo, demo) : MediationInfo(AdNetwork::Dummy, "", demo);
   AdsSettingsData rules;
   rules.providers = Entries{std::make_shared<MediationInfo>(entry)};
   rules.Banner = rules.Interstitial = rules.Rewarded = {0};
@@ -54,7 +56,8 @@ AdsSettingsData AdsSettingsData::GetForPlatform(DevicePlatform platform) {
   if (!Resources::Find(name + ".json")) return DemoRules(platform);
   // A file that is there but broken means no ads, rather than the fake network's screen in front of a child.
   AdsSettingsData rules;
-  return Utils::Try(AdsSettings::error_tag + name, [&] { rules.Read(LoadSettingsFile(name)); }) ? rules : AdsSettingsData{};
+  return Utils::Try(AdsSettings::error_tag + name, [&] { rules.Read(LoadSettingsFile(name)); }) ? rules
+                                                                                                : AdsSettingsData{};
 }
 
 std::string AdsSettingsData::GetPlatformName(DevicePlatform platform) {
@@ -77,8 +80,9 @@ std::string AdsSettingsData::BuildRemoteUrl(const std::string& location, DeviceP
   const std::string alias = ConstSettings::GetApplicationAlias(platform);
   if (alias.empty()) throw std::out_of_range("key not found: Alias");
   const std::string hash = Utils::Md5Sum(alias + digit + Deployment::HashText("mediation_rules"));
-  return fmt::format("{}/Scr/getmediationrules.php?platform={}&bundle={}&hash={}&lang={}{}", Deployment::PromoServer(), digit, Web::Escape(alias), hash,
-                     Device::IsEditor() ? "English" : Web::Escape(Device::Language()), location.empty() ? "" : "&country=" + Web::Escape(location));
+  return fmt::format("{}/Scr/getmediationrules.php?platform={}&bundle={}&hash={}&lang={}{}", Deployment::PromoServer(),
+                     digit, Web::Escape(alias), hash, Device::IsEditor() ? "English" : Web::Escape(Device::Language()),
+                     location.empty() ? "" : "&country=" + Web::Escape(location));
 }
 
 void AdsSettingsData::SetEmptyForOverwrite() {

@@ -52,7 +52,8 @@ void UseShippedRules(const Completion& complete) {
 
 bool TryReply(const WebRequest& request, const Completion& complete) {
   if (!request.Succeeded()) {
-    AdsManager::LogError(fmt::format("AdsRemoteSettings load failed with error: {} |Core:{}", request.Error(), request.Status()));
+    AdsManager::LogError(
+        fmt::format("AdsRemoteSettings load failed with error: {} |Core:{}", request.Error(), request.Status()));
     return false;
   }
   const std::string text = Strings::Trim(request.Body());

@@ -20,7 +20,9 @@ constexpr float kTimeoutShareOfInterval = 0.25f;
 constexpr float kInvalidCacheDelay = 1;
 constexpr float kUntilSwitchedByHand = std::numeric_limits<float>::max();
 
-bool IsExclusive(LoadingNetMode mode) { return mode == LoadingNetMode::SingleRequest || mode == LoadingNetMode::SingleCache; }
+bool IsExclusive(LoadingNetMode mode) {
+  return mode == LoadingNetMode::SingleRequest || mode == LoadingNetMode::SingleCache;
+}
 
 }  // namespace
 
@@ -77,9 +79,15 @@ void AdAgent::OnAdReadyChanged(bool ready, std::string reason, float delay) {
 }
 
 void AdAgent::OnAdLoaded() { Report(&AdAgent::HandleLoaded); }
-void AdAgent::OnAdShown() { Report([](AdAgent& unit) { unit.manager->OnShown(unit); }); }
-void AdAgent::OnAdClicked() { Report([](AdAgent& unit) { unit.manager->OnClick(unit); }); }
-void AdAgent::OnAdCompleted() { Report([](AdAgent& unit) { unit.manager->OnCompleted(unit); }); }
+void AdAgent::OnAdShown() {
+  Report([](AdAgent& unit) { unit.manager->OnShown(unit); });
+}
+void AdAgent::OnAdClicked() {
+  Report([](AdAgent& unit) { unit.manager->OnClick(unit); });
+}
+void AdAgent::OnAdCompleted() {
+  Report([](AdAgent& unit) { unit.manager->OnCompleted(unit); });
+}
 
 void AdAgent::OnAdFailedToLoad(std::string reason, float delay) {
   Report([reason = std::move(reason), delay](AdAgent& unit) { unit.HandleFailure(reason, delay); });
@@ -97,8 +105,8 @@ void AdAgent::OnAdClosed() {
 // The manager is looked up only when the work runs, since new rules may have replaced it by then.
 void AdAgent::Report(std::function<void(AdAgent&)> work) {
   NextFrameCall::Add({this, [this, work = std::move(work)] {
-    if (manager) work(*this);
-  }});
+                        if (manager) work(*this);
+                      }});
 }
 
 void AdAgent::HandleLoaded() {
@@ -211,7 +219,8 @@ void AdAgent::ToggleIgnoreMode() {
   manager->UpdateStack();
 }
 
-AdAgentInvalid::AdAgentInvalid(std::string network, AdStatus status, std::string message) : network_(std::move(network)) {
+AdAgentInvalid::AdAgentInvalid(std::string network, AdStatus status, std::string message)
+    : network_(std::move(network)) {
   SetStatus(status, std::move(message));
 }
 

@@ -11,7 +11,8 @@
 
 namespace Daxo::ADS::Core {
 
-void AdBaseManager::Init(const AdsSettingsData::Order& order, const Mediation::Entries& entries, AdBaseManager* previous) {
+void AdBaseManager::Init(const AdsSettingsData::Order& order, const Mediation::Entries& entries,
+                         AdBaseManager* previous) {
   for (const int index : order) {
     if (index >= 0 && index < std::ssize(entries) && entries[index]) Append(entries[index], previous);
   }
@@ -86,7 +87,8 @@ bool AdBaseManager::IsReady(int index) {
 
 bool AdBaseManager::Show(const std::string& network) {
   if (!enabled || !Device::IsOnline()) {
-    Log(enabled ? "Show Failed. Network not reachable" : fmt::format("You try show {} but manager is disabled!", Utils::NameOf(type)));
+    Log(enabled ? "Show Failed. Network not reachable"
+                : fmt::format("You try show {} but manager is disabled!", Utils::NameOf(type)));
     return false;
   }
   for (AdAgent* unit : status) {
@@ -191,12 +193,15 @@ void AdBaseManager::ReportIfActive(const AdAgent& unit, const std::string& logLi
 void AdBaseManager::AnalyticsLog(const std::string& action, int index, int responseSeconds) const {
   AnalyticsFields fields{{"ad", Utils::NameOf(type)}, {"action", action}};
   if (index != kNone) fields.emplace_back("adapter", EntryAt(index).identifier());
-  if (responseSeconds >= 0 && AdsSettings::Remote::IsCollectResponseInfo()) fields.emplace_back("response", responseSeconds);
+  if (responseSeconds >= 0 && AdsSettings::Remote::IsCollectResponseInfo())
+    fields.emplace_back("response", responseSeconds);
   AnalyticsManager::Log(AdsManager::kAnalyticsEvent, fields);
 }
 
 std::string AdBaseManager::LogPrefix(int index) const { return Utils::NameOf(type) + "\t" + Tag(index); }
-std::string AdBaseManager::Tag(int index) const { return index == kNone ? "" : "[" + EntryAt(index).identifier() + "] "; }
+std::string AdBaseManager::Tag(int index) const {
+  return index == kNone ? "" : "[" + EntryAt(index).identifier() + "] ";
+}
 
 void AdBaseManager::Log(const std::string& message, int index) const { AdsManager::Log(LogPrefix(index) + message); }
 

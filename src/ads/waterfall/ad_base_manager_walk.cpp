@@ -19,7 +19,8 @@ constexpr float kSecondsPerLevel = 1;
 
 bool IsHurried() { return AdsSettings::loadingMode() == FastestRequests || AdsSettings::loadingMode() == FastRequests; }
 
-std::unique_ptr<Mediation::AdAgent> AskForUnit(Mediation::IAdProvider& adapter, AdType type, const IMediationInfo& entry) {
+std::unique_ptr<Mediation::AdAgent> AskForUnit(Mediation::IAdProvider& adapter, AdType type,
+                                               const IMediationInfo& entry) {
   switch (type) {
     case AdType::Small:
       return adapter.InitBanner(entry);
@@ -60,7 +61,8 @@ void AdBaseManager::UpdateStack() {
 }
 
 AdBaseManager::StackInfo AdBaseManager::Walk(int version, bool fromBelow) {
-  const bool parallel = !fromBelow && target_level <= minimum_level && (IsHurried() || AdsSettings::loadingMode() == Optimal);
+  const bool parallel =
+      !fromBelow && target_level <= minimum_level && (IsHurried() || AdsSettings::loadingMode() == Optimal);
   StackInfo stack{.callStackSize = parallel ? call_count_in_stack : 1};
   for (int step = 0; step < Count() && stack.inStack < stack.callStackSize && version == update_stack_version; ++step) {
     const int index = fromBelow ? Count() - 1 - step : step;
@@ -170,21 +172,23 @@ void AdBaseManager::LowerLevel() {
   --target_level;
   Log(fmt::format("After Update: Target level has been reduced to {}", target_level));
   const Action update{this, [this] {
-    // A timer counts as running inside its own callback, and would keep the check from starting.
-    check_intervals_loop = {};
-    UpdateStack();
-  }};
+                        // A timer counts as running inside its own callback, and would keep the check from starting.
+                        check_intervals_loop = {};
+                        UpdateStack();
+                      }};
   check_intervals_loop.Stop();
   check_intervals_loop = DelayedCallHandler::DelayedCall(update, kSecondsPerLevel);
 }
 
 void AdBaseManager::StartHandlerIntervals() {
   if (check_intervals_loop.IsRunning()) return;
-  check_intervals_loop = DelayedCallHandler::InvokeRepeating({this, &AdBaseManager::HandleIntervals}, update_stack_interval, /*realtime=*/true, /*undestroyable=*/true);
+  check_intervals_loop = DelayedCallHandler::InvokeRepeating(
+      {this, &AdBaseManager::HandleIntervals}, update_stack_interval, /*realtime=*/true, /*undestroyable=*/true);
 }
 
 void AdBaseManager::TryStopHandlerIntervals() {
-  const bool waiting = std::ranges::any_of(status, [](const AdAgent* unit) { return unit && unit->IsWaitingOperation(); });
+  const bool waiting =
+      std::ranges::any_of(status, [](const AdAgent* unit) { return unit && unit->IsWaitingOperation(); });
   if (!waiting && !AdsSettings::forcePrepareAllNetworksMode()) std::exchange(check_intervals_loop, {}).Stop();
 }
 

@@ -13,7 +13,8 @@ namespace Daxo::ADS::Core {
 using enum AdStatus;
 using Mediation::AdBannerAgent;
 
-void BannerManager::Init(const AdsSettingsData::Order& order, const Mediation::Entries& entries, AdBaseManager* previous) {
+void BannerManager::Init(const AdsSettingsData::Order& order, const Mediation::Entries& entries,
+                         AdBaseManager* previous) {
   auto* former = dynamic_cast<BannerManager*>(previous);
   if (former) last_shown_timestamp = former->last_shown_timestamp;
   AdBaseManager::Init(order, entries, previous);
@@ -162,8 +163,9 @@ void BannerManager::Choose(int previous) {
 }
 
 bool BannerManager::CanShow(AdBannerAgent& banner) {
-  return visible && IsEnabled() && banner.status() == Idle && (target_network.empty() || banner.GetNetwork() == target_network) &&
-         banner.IsLoadedAsWanted() && banner.CheckValidCache();
+  return visible && IsEnabled() && banner.status() == Idle &&
+         (target_network.empty() || banner.GetNetwork() == target_network) && banner.IsLoadedAsWanted() &&
+         banner.CheckValidCache();
 }
 
 }  // namespace Daxo::ADS::Core

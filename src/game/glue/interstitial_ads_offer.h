@@ -9,7 +9,8 @@ class InterstitialAdsOffer final : public ADS::Core::InterstitialAdsBaseOffer {
  public:
   InterstitialAdsOffer() {
     using enum Scenes;
-    for (const Scenes scene : {None, MainMenu, RateMeScene, HomeADSBox, Garage}) Utils::Add(not_allowed_interstitial, scene);
+    for (const Scenes scene : {None, MainMenu, RateMeScene, HomeADSBox, Garage})
+      Utils::Add(not_allowed_interstitial, scene);
   }
 
   SceneSet ScenesList() const override { return not_allowed_interstitial; }
