@@ -8,6 +8,7 @@ knows every size and pivot without decoding anything.
 """
 import math
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -45,13 +46,19 @@ def png_size(path):
         return struct.unpack(">16xII", file.read(24))
 
 
+def last_change(source):
+    """Of the source itself, or of a file that it borrows a drawing from."""
+    borrowed = re.findall(r'href="([^"#]+\.svg)#', source.read_text(encoding="utf-8"))
+    return max(path.stat().st_mtime_ns for path in [source, *(source.parent / name for name in borrowed)])
+
+
 def index_line(source, target, name):
     """Brings one picture up to date."""
     try:
         box, sharpness = read_root(source)
-        if not target.exists() or target.stat().st_mtime_ns < source.stat().st_mtime_ns:
+        if not target.exists() or target.stat().st_mtime_ns < last_change(source):
             render(source, target, box, sharpness)
-    except (ValueError, ElementTree.ParseError) as error:
+    except (OSError, ValueError, ElementTree.ParseError) as error:
         sys.exit(f"{source}: error: {error}")
     return " ".join(f"{number:g}" for number in [*png_size(target), *box]) + f" {name}\n"
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/service/workshop/engine/broken_motor_manager.h"
 #include "game/shell/progress/game_settings.h"
 #include "platform/core/log.h"
 #include "platform/motion/tweens.h"
@@ -50,6 +51,12 @@ void TutorialManager::SetState(gameState s) {
     case gameState::cogwheel:
       Timer = Run(ShowFingerLater(fingerCogwheelSwipe));
       break;
+    case gameState::brokenMotorNewDetails:
+      PulseLater({brokenMotorManager, &BrokenMotorManager::ShowHelpNewDetails});
+      break;
+    case gameState::brokenMotorWaterOil:
+      PulseLater({waterOilManager, &WaterOilManager::ShowHelp});
+      break;
     case gameState::piping:
       PulseLater({this, [this] { ShowHelpPiping(); }});
       break;
@@ -60,6 +67,8 @@ void TutorialManager::SetState(gameState s) {
 
 void TutorialManager::SwitchOff() {
   HideHelpPiping();
+  if (waterOilManager) waterOilManager->HideHelp();
+  if (brokenMotorManager) brokenMotorManager->HideHelpNewDetails();
   tween.Kill();
   Timer.Stop();
   if (currentObject) currentObject->Hide();

@@ -31,6 +31,8 @@ class TutorialManager : public Component {
   Ref<Node> fingerFixButtonCogwheelTouch;
   Ref<Node> fingerCogwheelSwipe;
   float timeWait = 6;
+  Ref<WaterOilManager> waterOilManager;
+  Ref<BrokenMotorManager> brokenMotorManager;
 
   Event<> ShowHelpPiping;
   Event<> HideHelpPiping;

@@ -1,0 +1,14 @@
+#include "game/service/workshop/cues.h"
+
+#include "audio/audio_controller.h"
+#include "platform/core/random.h"
+
+namespace Workshop {
+
+void Say(const std::string& line) { Daxo::AudioController::PlayVoice(line); }
+
+void SayMistake() { Say("mistake_" + std::to_string(Random::Int(1, 4))); }
+
+void PlayTrashSound() { Daxo::AudioController::PlaySound("trash_" + std::to_string(Random::Int(1, 4))); }
+
+}  // namespace Workshop
