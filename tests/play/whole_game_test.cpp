@@ -1,11 +1,17 @@
 #include "play/whole_game_test.h"
 
 #include "play/players/garage_players.h"
+#include "play/players/workshop_player.h"
 
 void WholeGameTest::Finish(Game game) {
   switch (game) {
     case Game::Rescue:
       FinishRescue();
+      break;
+    case Game::Workshop:
+      Tap("PlayWorkshop");
+      AwaitScreen(Screen::WorkshopScene);
+      PlayWorkshop(*this);
       break;
     default:
       break;
