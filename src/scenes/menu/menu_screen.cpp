@@ -1,6 +1,7 @@
 #include "scenes/menu/menu_screen.h"
 
 #include "audio/controls/button_click_sound.h"
+#include "diagnostics/hidden_window/hidden_information.h"
 #include "framework/core/language_widgets/lang_button.h"
 #include "framework/core/language_widgets/language_text.h"
 #include "game/rescue/fire/forest_location.h"
@@ -68,6 +69,14 @@ void AddLanguageButton(Node& node) {
   button.GetNode().Add<Daxo::ButtonClickSound>();
 }
 
+// Small and unmarked, so that a child does not find it.
+void AddTestersCorner(Node& screen) {
+  if (Daxo::HiddenInformation::passValue().empty()) return;
+  Node& corner = PinToCorner(screen.Child("TestersCorner"), Corner::BottomLeft, {0.25f, 0.25f});
+  corner.Add<Collider>(Outline::Box({0.5f, 0.5f}));
+  corner.Add<Daxo::HiddenInformation>();
+}
+
 Rig& AddFigure(Node& screen, const std::string& skin, Vec3 feet, float scale, std::string_view animation,
                float pace = 1) {
   Node& figure = screen.Child(skin, feet).SetScale(scale);
@@ -98,6 +107,7 @@ void BuildMenu(Node& screen) {
   AddFigure(screen, "ZorbuMum", {7.3f, -4.75f}, 0.78f, "Wave", 0.7f);
 
   AddPromoStrip(screen);
+  AddTestersCorner(screen);
   AddSoundToggle(PinToCorner(screen.Child("Sound"), Corner::TopRight));
   AddLanguageButton(PinToCorner(screen.Child("Flag"), Corner::TopRight, {2.95f, 1.1f}));
 }
