@@ -12,7 +12,11 @@ using testing::IsEmpty;
 class FullScreenAds : public MediationTest {
  protected:
   // A is the interstitial and B the rewarded ad.
-  void BeginWithBoth() { Begin(Rules("Interstitial", {Entry("A"), Entry("B")}).Set("Interstitial", Json::Array({0})).Set("Rewarded", Json::Array({1}))); }
+  void BeginWithBoth() {
+    Begin(Rules("Interstitial", {Entry("A"), Entry("B")})
+              .Set("Interstitial", Json::Array({0}))
+              .Set("Rewarded", Json::Array({1})));
+  }
 
   std::string results;
   const Action won = [this] { results += "won "; };
@@ -33,7 +37,8 @@ TEST_F(FullScreenAds, EveryRequestEndsInOneCloseWhateverHappensMeanwhile) {
       {"closes", [&] { Unit("A").OnAdClosed(); }},
       {"fails", [&] { Unit("A").OnAdFailedToLoad("Lost", -1); }},
       {"closes and throws", [&] { net.on["check A"] = net.Throw, Unit("A").OnAdClosed(); }},
-      {"closes on another thread", [&] {
+      {"closes on another thread",
+       [&] {
          const std::jthread sdk([&unit = Unit("A")] { unit.Log("closing"), unit.OnAdClicked(), unit.OnAdClosed(); });
          Step(10);
        }},
@@ -61,7 +66,9 @@ TEST_F(FullScreenAds, EveryRequestEndsInOneCloseWhateverHappensMeanwhile) {
       EXPECT_EQ(Clock::Scale(), 1);
       const auto order = AdsManager::GetAdOrder(AdType::Interstitial);
       const bool wanted = AdsManager::IsAdsProcessing(AdType::Interstitial) && order[0]->network() == "A";
-      if (!wanted) { EXPECT_THAT(net.Take("dispose A"), ElementsAre("dispose A")); }
+      if (!wanted) {
+        EXPECT_THAT(net.Take("dispose A"), ElementsAre("dispose A"));
+      }
     }
   }
 }
@@ -101,7 +108,10 @@ TEST_F(FullScreenAds, TheIntervalRunsFromTheLastRealClose) {
   Unit("A").OnAdShown();
   Close("A");
   EXPECT_NEAR(AdsManager::GetInterDelayLeft(), 30, 0.1);
-  EXPECT_THAT(journal.Texts("analytics"), ElementsAre("Daxo_AdEvent ad:Interstitial;action:TryShow;adapter:A;response:3", "Daxo_AdEvent ad:Interstitial;action:Shown;adapter:A", "Daxo_AdEvent ad:Interstitial;action:Closed;adapter:A"));
+  EXPECT_THAT(journal.Texts("analytics"),
+              ElementsAre("Daxo_AdEvent ad:Interstitial;action:TryShow;adapter:A;response:3",
+                          "Daxo_AdEvent ad:Interstitial;action:Shown;adapter:A",
+                          "Daxo_AdEvent ad:Interstitial;action:Closed;adapter:A"));
 
   AdsManager::SetInterDelayDone();
   Load("A");

@@ -30,7 +30,8 @@ class RemoteRules : public MediationTest {
 
   static Calls InForce() {
     Calls identifiers;
-    for (const IMediationInfo* entry : AdsManager::GetAdOrder(AdType::Interstitial)) identifiers.push_back(entry->identifier());
+    for (const IMediationInfo* entry : AdsManager::GetAdOrder(AdType::Interstitial))
+      identifiers.push_back(entry->identifier());
     return identifiers;
   }
 
@@ -47,7 +48,8 @@ TEST_F(RemoteRules, AreAskedForOnceAnHourAndCachedTrimmed) {
   server.Serve(kScript, {"\n " + served + "\r\n"});
   Launch();
   ASSERT_EQ(Asked(), 1u);
-  EXPECT_EQ(server.RequestsFor(kScript)[0].target, "/Scr/getmediationrules.php?platform=0&bundle=my+game&hash=" + Web::Md5("my game0rules-of-test") + "&lang=Russian");
+  EXPECT_EQ(server.RequestsFor(kScript)[0].target, "/Scr/getmediationrules.php?platform=0&bundle=my+game&hash=" +
+                                                       Web::Md5("my game0rules-of-test") + "&lang=Russian");
   EXPECT_EQ(Cached(), served);
   EXPECT_EQ(journal.Count("analytics", "Daxo_AdEvent locality:Oslo"), 1);
 
@@ -61,10 +63,18 @@ TEST_F(RemoteRules, AreAskedForOnceAnHourAndCachedTrimmed) {
 
 TEST_F(RemoteRules, ABadReplyLeavesTheLastGoodRulesAndTheirCache) {
   Launch();
-  const LoopbackServer::Reply replies[] = {
-      {served, 500}, {served, 200, LoopbackServer::Delivery::CutOff}, {" \n"}, {"<html>"}, {"[]"}, {std::string(1 << 20, '[')},
-      {R"({"interstitial_delay": 1})"}, {R"({"providers": null})"}, {R"({"providers": 3})"}, {R"({"providers": [7]})"},
-      {R"({"providers": [{"lvl": "high"}]})"}, {R"({"providers": [], "interstitial_delay": 1, "loadingMode": {}})"}};
+  const LoopbackServer::Reply replies[] = {{served, 500},
+                                           {served, 200, LoopbackServer::Delivery::CutOff},
+                                           {" \n"},
+                                           {"<html>"},
+                                           {"[]"},
+                                           {std::string(1 << 20, '[')},
+                                           {R"({"interstitial_delay": 1})"},
+                                           {R"({"providers": null})"},
+                                           {R"({"providers": 3})"},
+                                           {R"({"providers": [7]})"},
+                                           {R"({"providers": [{"lvl": "high"}]})"},
+                                           {R"({"providers": [], "interstitial_delay": 1, "loadingMode": {}})"}};
   for (const auto& reply : replies) {
     SCOPED_TRACE(reply.body.substr(0, 70));
     server.Serve(kScript, reply);

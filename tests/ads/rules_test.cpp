@@ -38,7 +38,8 @@ TEST_F(AdRules, FetchedRulesAreCompletedFromTheShippedOnes) {
           "applovin_app_id": "old", "ironsource_app_id": "iron", "interstitial_delay": 12, "rewarded_video_delay": 9,
           "for_families": 1, "loadingMode": 4, "ratingFilter": 2, "target_ad_root": "root"})");
 
-  EXPECT_THAT(Texts(rules), ElementsAre("A with shipped", "null", "A_x with no settings", "DaxoTarget with own", "DaxoTarget_Endless with no settings"));
+  EXPECT_THAT(Texts(rules), ElementsAre("A with shipped", "null", "A_x with no settings", "DaxoTarget with own",
+                                        "DaxoTarget_Endless with no settings"));
   EXPECT_THAT(rules.Banner, IsEmpty());
   EXPECT_THAT(rules.Interstitial, ElementsAre(3, 0, 4));
   EXPECT_THAT(rules.Rewarded, IsEmpty());
@@ -52,7 +53,8 @@ TEST_F(AdRules, FetchedRulesAreCompletedFromTheShippedOnes) {
 }
 
 TEST_F(AdRules, TheEndlessHouseAdsAreAddedOnlyWhereTheyAreMissing) {
-  for (const char* text : {R"({"providers": [{"net": "A"}]})", R"({"providers": [{"net": "DaxoTarget", "label": "Endless"}]})"}) {
+  for (const char* text :
+       {R"({"providers": [{"net": "A"}]})", R"({"providers": [{"net": "DaxoTarget", "label": "Endless"}]})"}) {
     EXPECT_EQ(Fetched(text, text).providers->size(), 1u) << text;
   }
 }
@@ -64,7 +66,9 @@ TEST_F(AdRules, EntriesAreBlockedByNameOrSystemVersion) {
   EXPECT_TRUE(MediationInfo("AdMob", "b").IsBlocked());
   EXPECT_FALSE(MediationInfo("AdMob", "bb").IsBlocked());
 
-  const std::pair<const char*, bool> cases[] = {{"<21, >28", false}, {"<21, >23", true}, {"<24,>24", false}, {"<24.5", true}, {"24", true}, {"24.0", true}, {"=24", true}, {"124", false}, {"abc,<,, ", false}, {"abc, 24", true}};
+  const std::pair<const char*, bool> cases[] = {
+      {"<21, >28", false}, {"<21, >23", true}, {"<24,>24", false}, {"<24.5", true},     {"24", true},
+      {"24.0", true},      {"=24", true},      {"124", false},     {"abc,<,, ", false}, {"abc, 24", true}};
   for (const auto& [versions, blocked] : cases) {
     MediationInfo entry("A");
     entry.blacklist_os = versions;
@@ -79,7 +83,8 @@ TEST_F(AdRules, AnAdapterReadsItsOwnRecordAndCannotOverruleTheLoadMode) {
   };
   EXPECT_EQ(MediationInfo("A", "", R"({"id": 3})").ParseArgs<Params>().id, 3);
   EXPECT_EQ(MediationInfo("A", "", "{}").ParseArgs<Params>().id, 7);
-  for (const char* text : {"{", "[]", R"({"id": "3"})"}) EXPECT_ANY_THROW(MediationInfo("A", "", text).ParseArgs<Params>()) << text;
+  for (const char* text : {"{", "[]", R"({"id": "3"})"})
+    EXPECT_ANY_THROW(MediationInfo("A", "", text).ParseArgs<Params>()) << text;
 
   MediationInfo entry("A");
   entry.SetLoadingModeDefault(Mediation::LoadingNetMode::Default);

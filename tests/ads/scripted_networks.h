@@ -18,7 +18,8 @@ class ScriptedNetworks {
 
   void Register() {
     for (const char* name : {"A", "B", "C", "D"}) {
-      Daxo::ADS::Core::MediationManager::RegisterProviders({{name, [this, name] { return std::make_shared<Adapter>(*this, name); }}});
+      Daxo::ADS::Core::MediationManager::RegisterProviders(
+          {{name, [this, name] { return std::make_shared<Adapter>(*this, name); }}});
     }
   }
 
@@ -40,7 +41,8 @@ class ScriptedNetworks {
   // Serves as a full-screen unit too.
   class Unit final : public BannerBase {
    public:
-    Unit(ScriptedNetworks& script, const Info& info) : script_(script), network_(info.network()), id_(info.identifier()) {
+    Unit(ScriptedNetworks& script, const Info& info)
+        : script_(script), network_(info.network()), id_(info.identifier()) {
       script.Call("make " + id_);
       script.units[id_] = this;
     }

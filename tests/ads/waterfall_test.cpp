@@ -80,16 +80,22 @@ TEST_F(Waterfall, AnExclusiveNetworkServesOneEntryAtATime) {
 
 TEST_F(Waterfall, ATroubledNetworkKeepsItsTroubleToItself) {
   SetRemoteSetting("blacklist_ads", "Banned,D_banned");
-  for (const char* call : {"prepare A", "start B", "prepare C_unmade", "make C_unmade", "request C_broken"}) net.on[call] = net.Throw;
+  for (const char* call : {"prepare A", "start B", "prepare C_unmade", "make C_unmade", "request C_broken"})
+    net.on[call] = net.Throw;
   net.on["request C"] = [] { return "Not today"; };
-  Begin(Rules("Interstitial", {Entry("Unheard"), Entry("Banned"), Entry("Bare").Set("settings", {}), Entry("A"), Entry("B"), Entry("C"), Entry("C_unmade"), Entry("C_broken"), Entry("D"), Entry("D_banned")}));
+  Begin(Rules("Interstitial",
+              {Entry("Unheard"), Entry("Banned"), Entry("Bare").Set("settings", {}), Entry("A"), Entry("B"), Entry("C"),
+               Entry("C_unmade"), Entry("C_broken"), Entry("D"), Entry("D_banned")}));
   Step(3);
 
   Calls states;
   for (const IAdStatus* unit : AdsManager::GetAdStatus(AdType::Interstitial)) {
     states.push_back(unit ? Daxo::Utils::NameOf(unit->status()) + " " + unit->GetError() : "none");
   }
-  EXPECT_THAT(states, ElementsAre("Pending mediation SDK not found", "Pending in black list Remote Setting", "Pending Not ready and have settings is Null", "Pending broken", "Pending broken", "Idle Not today", "NotSupportedType broken", "Error broken", "Loading ", "InitFailed in black list Remote Setting"));
+  EXPECT_THAT(states, ElementsAre("Pending mediation SDK not found", "Pending in black list Remote Setting",
+                                  "Pending Not ready and have settings is Null", "Pending broken", "Pending broken",
+                                  "Idle Not today", "NotSupportedType broken", "Error broken", "Loading ",
+                                  "InitFailed in black list Remote Setting"));
 }
 
 TEST_F(Waterfall, ANetworkThatStartsLateIsPassedOverAndThenUsed) {

@@ -13,7 +13,8 @@ using testing::IsEmpty;
 class AdsInTheGame : public PlayTest {
  protected:
   void Serve(const char* network, const char* list) {
-    SetResource("AdsSettingsAndroid.json", fmt::format(R"({{"providers": [{{"net": "{}", "settings": ""}}], "{}": [0]}})", network, list));
+    SetResource("AdsSettingsAndroid.json",
+                fmt::format(R"({{"providers": [{{"net": "{}", "settings": ""}}], "{}": [0]}})", network, list));
   }
 };
 
