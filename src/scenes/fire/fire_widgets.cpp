@@ -1,0 +1,86 @@
+#include "scenes/fire/fire_widgets.h"
+
+#include "platform/ui/builders.h"
+#include "scenes/common/buttons.h"
+#include "scenes/common/effects.h"
+
+namespace {
+
+// Under the pause panel, which may be open when the time runs out.
+constexpr int kTableOrder = Order::kButtons + 20;
+
+ui::Image& AddDecoration(Node& parent, std::string name, std::string_view picture, Vec2 offset = {}) {
+  ui::Image& image = ui::AddImage(parent, std::move(name), picture, ui::Centred(offset));
+  image.blocksTouches = false;
+  return image;
+}
+
+ui::Label& AddCount(Node& row, std::string_view icon) {
+  AddDecoration(row, "Icon", icon, {-55, 0});
+  ui::Label& count = ui::AddLabel(row, "Count", "", 70, ui::Centred({60, -4}, {130, 100}));
+  count.color = kInk;
+  count.bold = true;
+  return count;
+}
+
+Node& AddCelebration(Node& table) {
+  Node& celebration = table.Child("Celebration");
+  AddConfetti(celebration, kTableOrder + 5).style.playsWhenShown = true;
+  AddCharacter(celebration.Child("Hero", {6.5f, -4.3f}).SetScale(0.85f), "Firefighter", kTableOrder + 3).Loop("Happy");
+  return celebration;
+}
+
+}  // namespace
+
+Timer& AddCountdown(Node& node) {
+  auto& timer = node.Add<Timer>();
+  node.Add<Sprite>("fire/clock", Order::kButtons);
+  timer.timerRing = AddDecoration(AddWorldCanvas(node, {120, 120}, Order::kButtons + 1), "Ring", "fire/clock_ring");
+  timer.timerRing->fill.sweep = Fill::Sweep::Anticlockwise;
+  timer.arrow = AddSprite(node, "Arrow", "fire/clock_hand", {}, Order::kButtons + 2).GetNode();
+  return timer;
+}
+
+void AddProgressFrame(Node& screen, FireLocation& mission) {
+  Node& canvas = ui::AddCanvas(screen, "Progress", ui::Canvas::Mode::InCamera, Order::kEffects - 10);
+  Node& frame = AddDecoration(canvas, "Frame", "fire/frame").GetNode().SetScale(0);
+  mission.canvasRectTransform = ui::BoxOf(canvas);
+  mission.ramkaScript = frame.Add<RamkaScript>();
+  mission.ramkaScript->polosa = AddDecoration(frame, "Strip", "fire/frame_strip");
+  // The frame is shown mirrored, so this runs clockwise.
+  mission.ramkaScript->polosa->fill = {.sweep = Fill::Sweep::Anticlockwise, .amount = 0};
+}
+
+TableFinish& AddResultsTable(Node& screen) {
+  Node& table = screen.Child("Results");
+  auto& results = table.Add<TableFinish>();
+  results.tableTransform = table;
+  AddSprite(table, "Frame", "common/panel", {0, 0.4f}, kTableOrder);
+
+  const auto addRow = [&](std::string name, float x) -> Node& {
+    Node& row =
+        ui::AddCanvas(table.Child(std::move(name), {x, -0.75f}), "Row", ui::Canvas::Mode::InWorld, kTableOrder + 1);
+    ui::BoxOf(row).SetSize({260, 110});
+    return row.SetScale(TableFinish::kRowScale);
+  };
+  results.countF_ob = addRow("Fires", -2);
+  results.countP_ob = addRow("Animals", 2);
+  results.countFire = AddCount(*results.countF_ob, "fire/icon_fire");
+  results.countPersone = AddCount(*results.countP_ob, "fire/icon_animal");
+
+  for (int i = 0; i < std::ssize(results.medals); ++i) {
+    const Vec3 place{2.3f * static_cast<float>(i - 1), 1.05f};
+    AddSprite(table, "MedalPlace", "fire/medal_place", place, kTableOrder + 1);
+    results.medals[i] = AddSprite(table, "Medal", "fire/medal", place, kTableOrder + 2).GetNode();
+  }
+  AddButton(table.Child("Leave", {-1.3f, -2.6f}).SetScale(1.15f), "common/button_home", ButtonType::menuTable,
+            kTableOrder + 2);
+  AddButton(table.Child("Again", {1.3f, -2.6f}).SetScale(1.15f), "common/button_restart", ButtonType::Restart,
+            kTableOrder + 2);
+
+  results.celebration = AddCelebration(table);
+  results.fanfar = AddSound(table, "fanfare");
+  results.fanfarNot = AddSound(table, "fanfare_try_again");
+  results.din = LoadClip("chime");
+  return results;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/rescue/fire/fire_location.h"
+
+Timer& AddCountdown(Node& node);
+void AddProgressFrame(Node& screen, FireLocation& mission);
+// "Results", with the buttons "Again" and "Leave".
+TableFinish& AddResultsTable(Node& screen);

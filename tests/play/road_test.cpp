@@ -1,0 +1,186 @@
+#include "audio/audio_controller.h"
+#include "platform/scene/clock.h"
+#include "platform/storage/prefs.h"
+#include "play/play_test.h"
+#include "play/players/road_player.h"
+
+namespace {
+
+using enum Obstacle::roadFacilities;
+
+class RoadTest : public PlayTest {
+ protected:
+  static RoadLocation& Road() { return *RoadLocation::Instance; }
+
+  void StartDrive(int visit = 1) {
+    Prefs::SetInt("VisitCount", visit);
+    Launch();
+    Open(Screen::Road);
+  }
+
+  // Just ahead of the truck.
+  Ref<Node> Place(Obstacle::roadFacilities type, int lane) {
+    const auto& pickups = Road().facilitationObjectTemplates;
+    const Builder& build = type == bucket        ? pickups.front()
+                           : type == accelerator ? pickups.back()
+                                                 : Road().obstacleTemplates[static_cast<int>(type)];
+    RoadSegment& segment = *Road().roadSegments[0];
+    Node& placed = segment.GetNode().Spawn("Placed", build);
+    segment.AddObstacles(placed, {1 - segment.GetNode().Position().x, Road().linesRoadObstacles_y[lane]}, lane);
+    return placed;
+  }
+
+  void BreakDown() {
+    Await("a breakdown", [] { return Road().PumpActivate(), Road().IsBrokenDown(); });
+  }
+};
+
+TEST_F(RoadTest, EachVisitNeedsOneMoreBucketUpToTen) {
+  Launch();
+  for (int visit = 1; visit <= 10; ++visit) {
+    Open(Screen::Road);
+    EXPECT_EQ(Prefs::GetInt("VisitCount"), visit + 1);
+    int buckets = 0;
+    for (; !Road().IsFinished() && buckets < 12; ++buckets) {
+      Place(bucket, 1);
+      Wait(0.38);
+    }
+    EXPECT_EQ(buckets, std::min(visit + 1, 10));
+  }
+  EXPECT_EQ(TimesHeard("qz-19"), 1);
+}
+
+TEST_F(RoadTest, ButtonsAndKeysSteerWithinTheFourLanes) {
+  StartDrive();
+  for (int i = 0; i < 3; ++i) Tap("Up");
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(Get("Truck").Position().y, 0);
+  for (int i = 0; i < 5; ++i) Press(Key::Down);
+  Wait(0.3);
+  EXPECT_FLOAT_EQ(Get("Truck").Position().y, -2.4f);
+  EXPECT_EQ(Get("Truck/Body").Get<Drawable>()->sortOrder, 6);
+}
+
+TEST_F(RoadTest, TheTruckMeetsEachThingInItsOwnLaneOnce) {
+  const struct {
+    Obstacle::roadFacilities type;
+    const char* sound;
+    bool stays;
+    float leastSpeed, mostSpeed;
+  } cases[] = {{barriers, "hit_barrier", false, 1.5f, 2.5f},
+               {hole, "hit_hole", true, 3.8f, 3.8f},
+               {pitpuddle, "puddle", true, 3.8f, 3.8f},
+               {bucket, "bucket", false, 3.8f, 3.8f},
+               {accelerator, "booster", true, 6.5f, 7}};
+  Launch();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.sound);
+    Open(Screen::Road);
+    const Ref<Node> beside = Place(each.type, 2);
+    const Ref<Node> ahead = Place(each.type, 1);
+    Wait(1);
+    EXPECT_EQ(TimesHeard(each.sound), 1);
+    EXPECT_TRUE(beside);
+    EXPECT_EQ(static_cast<bool>(ahead), each.stays);
+    EXPECT_GE(Road().Speed(), each.leastSpeed);
+    EXPECT_LE(Road().Speed(), each.mostSpeed);
+  }
+}
+
+TEST_F(RoadTest, AChildWhoNeverSteersFillsTheTankInTheEnd) {
+  StartDrive(9);
+  FillTank(*this, /*steers=*/false);
+  EXPECT_EQ(TimesHeard("bucket"), 10);
+  EXPECT_GT(TimesHeard("tire_pop"), 0);
+  EXPECT_GT(TimesHeard("qz-20") + TimesHeard("qz-21"), 0);
+}
+
+TEST_F(RoadTest, TheRoadCoversAWindowThatIsWidenedOnTheWay) {
+  StartDrive(9);
+  Resize(1680, 720);
+  Wait(1);
+  for (int frame = 0; frame < 1500; ++frame) {
+    Step();
+    Rect left = Road().roadSegments[0]->GetNode().Get<Sprite>()->WorldBounds();
+    Rect right = Road().roadSegments[1]->GetNode().Get<Sprite>()->WorldBounds();
+    if (left.min.x > right.min.x) std::swap(left, right);
+    ASSERT_LE(left.min.x, Camera::Main()->View().min.x);
+    ASSERT_LE(right.min.x, left.max.x + 0.001f);
+    ASSERT_GE(right.max.x, Camera::Main()->View().max.x);
+  }
+}
+
+TEST_F(RoadTest, TenStrokesMendAFlatTire) {
+  StartDrive();
+  BreakDown();
+  Back();
+  Press(Key::Down);
+  EXPECT_FALSE(Road().tablePause->IsActive());
+  AwaitNode("Pump");
+  EXPECT_EQ(Road().Speed(), 0);
+  EXPECT_FLOAT_EQ(Camera::Main()->halfHeight, 1.3f);
+  EXPECT_FLOAT_EQ(Get("Truck").Position().y, 0.82f);
+
+  for (int stroke = 0; stroke < 10; ++stroke) {
+    Wait(0.5);
+    Tap("Pump");
+  }
+  Wait(4);
+  EXPECT_EQ(TimesHeard("pump"), 10);
+  EXPECT_FALSE(FindActive("Pump"));
+  EXPECT_EQ(Camera::Main()->halfHeight, 4);
+  EXPECT_EQ(Road().Speed(), Road().statRoadSpeed);
+  Tap("Down");
+  EXPECT_EQ(Road().Lane(), 1);
+}
+
+TEST_F(RoadTest, APauseAtTheStartOfABreakdownCanBeEnded) {
+  StartDrive();
+  BreakDown();
+  Tap("PauseButton");
+  Wait(2);
+  EXPECT_FALSE(FindActive("Pump"));
+  Tap("Resume");
+  AwaitNode("Pump", 5);
+}
+
+TEST_F(RoadTest, TheSirenButtonSwitchesTheSirenOffAndOn) {
+  StartDrive();
+  for (const int picture : {2, 0}) {
+    Tap("Siren");
+    EXPECT_TRUE(Get("Siren").Get<Sprite>()->picture == Road().alarm->sprites[picture]);
+  }
+  EXPECT_EQ(TimesHeard("siren"), 1);
+}
+
+TEST_F(RoadTest, TheTimeIsOverTableStopsTheDriveAndLeadsHome) {
+  StartDrive();
+  Road().GameOver();
+  Wait(0.5);
+  EXPECT_EQ(Clock::Scale(), 0);
+  Tap("TimeIsOver/Leave");
+  ExpectQuietMenu();
+}
+
+TEST_F(RoadTest, LeavingAtAnyMomentGivesAQuietMenuAndAFreshDrive) {
+  const std::function<void()> moments[] = {
+      [] {},
+      [&] { BreakDown(), Wait(1.5); },
+      [&] { BreakDown(), AwaitNode("Pump"), Tap("Pump"); },
+      [&] { FillTank(*this); },
+      [&] { DriveToFire(*this); },
+  };
+  Launch();
+  for (const auto& reach : moments) {
+    Open(Screen::Road);
+    reach();
+    Open(Screen::Menu);
+    ExpectQuietMenu();
+    EXPECT_EQ(Camera::Main()->halfHeight, 5);
+  }
+  Open(Screen::Road);
+  DriveToFire(*this);
+  AwaitScreen(Screen::Fire);
+}
+
+}  // namespace
