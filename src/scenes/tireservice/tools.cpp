@@ -51,7 +51,8 @@ void AddJack(Node& screen, TireServiceFlow& flow) {
   constexpr float kScale = kSillRise / Jack::kTravel2;
   Node& rams = node.Child("Rams").SetScale(kScale);
   jack.element_1 = AddSprite(rams, "Ram", "tireservice/jack_ram", {}, kToolOrder - 1).GetNode().SetScale(1 / kScale);
-  jack.element_2 = AddSprite(rams, "Saddle", "tireservice/jack_saddle", {}, kToolOrder - 2).GetNode().SetScale(1 / kScale);
+  jack.element_2 =
+      AddSprite(rams, "Saddle", "tireservice/jack_saddle", {}, kToolOrder - 2).GetNode().SetScale(1 / kScale);
   jack.speed = 0.89f;
 
   flow.jack = jack;
@@ -84,10 +85,8 @@ void AddCompressor(Node& screen, TireServiceFlow& flow) {
 
   // It stands beyond the wheel, with its hose towards it.
   constexpr float kFromMiddle = ServiceCar::kFrontWheel.x + 2.25f;
-  const std::pair<std::string, float> facings[] = {{"leftSide_frontWheel", 1},
-                                                   {"leftSide_backWheel", -1},
-                                                   {"rightSide_frontWheel", -1},
-                                                   {"rightSide_backWheel", 1}};
+  const std::pair<std::string, float> facings[] = {
+      {"leftSide_frontWheel", 1}, {"leftSide_backWheel", -1}, {"rightSide_frontWheel", -1}, {"rightSide_backWheel", 1}};
   for (const auto& [wheel, facing] : facings) {
     AddHelpImage(flow, "compressor_" + wheel, "tireservice/compressor", {-facing * kFromMiddle, kCompressorY},
                  kCompressorSlot, facing);

@@ -14,8 +14,9 @@ void Screwdriver::OnDisabled() {
 
 void Screwdriver::Working(Node& bolt) {
   tempBolt = bolt;
-  Tweens::Move(GetNode(), bolt.Position() - Vec3{0, 0, 1}, Pace::Speed(speed))
-      .WhenDone({this, [this] { anim->Trigger("Vibration"); }});
+  Tweens::Move(GetNode(), bolt.Position() - Vec3{0, 0, 1}, Pace::Speed(speed)).WhenDone({this, [this] {
+                                                                                           anim->Trigger("Vibration");
+                                                                                         }});
 }
 
 void Screwdriver::Switch(bool state) {
