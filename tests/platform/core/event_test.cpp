@@ -38,7 +38,7 @@ TEST(Event, SkipsHandlersWhoseTargetIsGone) {
   event(1);
 
   EXPECT_FALSE(event);
-  EXPECT_THROW(ref->Hear(1), std::logic_error);
+  EXPECT_THROW(*ref, std::logic_error);
 }
 
 TEST(Event, HandlersMayChangeOrDestroyItDuringADispatch) {

@@ -106,13 +106,13 @@ TEST(Resources, AreOverriddenByNameAndNeverLeaveTheirFolder) {
   Harness app;
   EXPECT_THAT(Resources::Text("Deployment").value(), HasSubstr("app_id"));
   app.SetResource("Deployment.json", "mine");
-  app.SetResource("levels/b.json", "");
-  app.SetResource("levels/a/c.json", "");
-  app.SetResource("levels/d.txt", "");
+  app.SetResource("samples/b.json", "");
+  app.SetResource("samples/a/c.json", "");
+  app.SetResource("samples/d.txt", "");
   EXPECT_EQ(Resources::Text("Deployment"), "mine");
-  EXPECT_THAT(Resources::List("levels", ".json"), ElementsAre("a/c", "b"));
+  EXPECT_THAT(Resources::List("samples", ".json"), ElementsAre("a/c", "b"));
 
   EXPECT_FALSE(Resources::Find("../resources/Device.json"));
   EXPECT_FALSE(Resources::Find(std::string("Device.json\0.ogg", 16)));
-  EXPECT_THAT(Resources::List("levels/..", ".json"), IsEmpty());
+  EXPECT_THAT(Resources::List("samples/..", ".json"), IsEmpty());
 }
