@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/scene/frame.h"
-#include "platform/window/window.h"
+#include "platform/window/desktop_window.h"
 #include "play/whole_game_test.h"
 
 namespace {
@@ -69,7 +69,7 @@ class FrameMeter : public Tracked {
 
 // A base, so that the window outlives the launch; the harness, built after it, keeps the window's hooks.
 struct InAWindow {
-  Window window{"Zorbu Garage"};
+  DesktopWindow window{"Zorbu Garage"};
 };
 
 class PlayBenchmark : private InAWindow, public WholeGameTest {};

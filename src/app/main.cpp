@@ -5,10 +5,10 @@
 #include "platform/device/links.h"
 #include "platform/scene/app.h"
 #include "platform/sound/speaker_output.h"
-#include "platform/window/window.h"
+#include "platform/window/desktop_window.h"
 
 int main() try {
-  Window window("Zorbu Garage");
+  DesktopWindow window("Zorbu Garage");
   SoundOutput::Install(std::make_unique<SpeakerOutput>());
   Links::SetOpener(Links::OpenInBrowser);
   LaunchGame();

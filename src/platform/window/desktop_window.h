@@ -9,11 +9,11 @@ class Screen;
 union SDL_Event;
 
 // The game's window and its main loop. Open it before the launch, and keep it until after App::Shutdown.
-class Window final : private DisplayBackend {
+class DesktopWindow final : private DisplayBackend {
  public:
   // Throws std::runtime_error when there is no display.
-  explicit Window(const char* title);
-  ~Window() override;
+  explicit DesktopWindow(const char* title);
+  ~DesktopWindow() override;
 
   // Runs frames until the app is asked to quit. Time stands still while the window is hidden or has lost the focus.
   void Run();

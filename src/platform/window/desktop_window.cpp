@@ -1,4 +1,4 @@
-#include "platform/window/window.h"
+#include "platform/window/desktop_window.h"
 
 #include <SDL.h>
 #include <malloc.h>
@@ -27,7 +27,7 @@ void FollowSleepTimeout() {
 
 }  // namespace
 
-Window::Window(const char* title) {
+DesktopWindow::DesktopWindow(const char* title) {
   // A fixed threshold makes the memory of a freed picture go back to the system.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -39,12 +39,12 @@ Window::Window(const char* title) {
   };
 }
 
-Window::~Window() {
+DesktopWindow::~DesktopWindow() {
   screen_.reset();
   SDL_Quit();
 }
 
-void Window::Run() {
+void DesktopWindow::Run() {
   lastFrame_ = nextFrame_ = std::chrono::steady_clock::now();
   while (!App::IsQuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -53,9 +53,9 @@ void Window::Run() {
   }
 }
 
-void Window::RequestSize(int width, int height) { SDL_SetWindowSize(screen_->Handle(), width, height); }
+void DesktopWindow::RequestSize(int width, int height) { SDL_SetWindowSize(screen_->Handle(), width, height); }
 
-void Window::Handle(const SDL_Event& event) {
+void DesktopWindow::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return App::RequestQuit();
   if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event.window.event);
   // Not every desktop gives the focus to a window that is touched.
@@ -66,7 +66,7 @@ void Window::Handle(const SDL_Event& event) {
   FeedInput(event, Vec2(width, height));
 }
 
-void Window::HandleWindowEvent(int kind) {
+void DesktopWindow::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -88,12 +88,12 @@ void Window::HandleWindowEvent(int kind) {
   needsRedraw_ = true;
 }
 
-void Window::FollowSize() {
+void DesktopWindow::FollowSize() {
   const PixelSize size = screen_->Pixels();
   Display::SetSize(size.width, size.height);
 }
 
-void Window::UpdatePause() {
+void DesktopWindow::UpdatePause() {
   const bool paused = !visible_ || !focused_;
   if (std::exchange(paused_, paused) == paused) return;
   SoundOutput::Suspend(paused);
@@ -108,7 +108,7 @@ void Window::UpdatePause() {
   }
 }
 
-void Window::RunFrame() {
+void DesktopWindow::RunFrame() {
   const Time now = std::chrono::steady_clock::now();
   nextFrame_ = std::max(nextFrame_ + kShortestFrame, now + kShortestFrame / 2);
   Frame::Run(std::chrono::duration<double>(now - std::exchange(lastFrame_, now)).count());
@@ -116,7 +116,7 @@ void Window::RunFrame() {
   std::this_thread::sleep_until(nextFrame_);
 }
 
-void Window::Doze() {
+void DesktopWindow::Doze() {
   // A frame of no length lets the layout follow a new size.
   if (std::exchange(needsRedraw_, false)) Frame::Run(0);
   if (!App::IsQuitRequested()) SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
