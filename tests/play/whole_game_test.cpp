@@ -1,5 +1,6 @@
 #include "play/whole_game_test.h"
 
+#include "play/players/car_wash_player.h"
 #include "play/players/garage_players.h"
 #include "play/players/workshop_player.h"
 
@@ -7,6 +8,12 @@ void WholeGameTest::Finish(Game game) {
   switch (game) {
     case Game::Rescue:
       FinishRescue();
+      break;
+    case Game::CarWash:
+      Tap("PlayCarWash");
+      AwaitScreen(Screen::CarWash);
+      WashCar(*this);
+      AwaitScreen(Screen::Garage);
       break;
     case Game::Workshop:
       Tap("PlayWorkshop");

@@ -29,7 +29,7 @@ MaskCarWash& AddMask(Node& body, std::string name, std::string_view picture, Mas
   return mask;
 }
 
-CarWashScene::Car& AddMuddyCar(Node& node) {
+void AddMuddyCar(Node& node, CarWashController& wash) {
   auto& car = AddServiceCar<CarWashScene::Car>(node, {.skin = "Car1Red", .driver = "PandaGirl", .parking = kParking});
   Node& body = car.carAnimation->Mount("body");
   car.dirty_2 = AddSprite(body, "Smears", "carwash/smears", {}, kSmears);
@@ -39,7 +39,13 @@ CarWashScene::Car& AddMuddyCar(Node& node) {
   car.foam = AddMask(body, "FoamMask", "carwash/foam", MaskCarWash::maskType::foam, kFoam);
   car.dirtyMaskSprite = car.dirt->dust;
   car.foamMaskSprite = car.foam->dust;
-  return car;
+
+  wash.car = car;
+  wash.dirt = car.dirtSprite;
+  wash.dirt_2 = car.dirty_2->GetNode();
+  wash.foam = car.foamSprite;
+  wash.dirtMask = car.dirtyMaskSprite;
+  wash.foamMask = car.foamMaskSprite;
 }
 
 Particles& AddJet(Node& tube, float x) {
@@ -128,7 +134,7 @@ void BuildCarWash(Node& screen) {
   layout.btnMenu = AddHomeButton(screen);
 
   auto& wash = screen.Add<CarWashController>();
-  wash.car = AddMuddyCar(screen.Child("Car"));
+  AddMuddyCar(screen.Child("Car"), wash);
   wash.sponge = AddSponge(screen);
   wash.spotLights = {AddSpotLight(screen, -4.8f, 20), AddSpotLight(screen, 0, 0), AddSpotLight(screen, 4.8f, -20)};
   AddTube(screen, wash);

@@ -50,14 +50,13 @@ void CarWashController::Release() {
 }
 
 void CarWashController::RestoreDirtyLook() {
+  dirt->SetEnabled(true);
+  dirt_2->Show();
+  foam->GetNode().Show();
+  foam->color.a = 0;
+  dirtMask->Hide();
+  foamMask->Hide();
   sponge->PutAway();
-  if (!car) return;
-  car->dirtSprite->SetEnabled(true);
-  car->dirty_2->GetNode().Show();
-  car->foamSprite->GetNode().Show();
-  car->foamSprite->color.a = 0;
-  car->dirtyMaskSprite->Hide();
-  car->foamMaskSprite->Hide();
 }
 
 CarWashController::Stages CarWashController::GetNextEnumValueOf(Stages value) {

@@ -24,6 +24,12 @@ class CarWashController final : public Component {
   Ref<Node> endPointTube;
   // Units a second.
   float speedTube = 0;
+  // The car's layers, which each visit puts back.
+  Ref<Sprite> dirt;
+  Ref<Node> dirt_2;
+  Ref<Node> foamMask;
+  Ref<Node> dirtMask;
+  Ref<Sprite> foam;
 
   void Init();
   void Release();
