@@ -8,14 +8,14 @@ constexpr float kHalfHeight = 3.1f;
 constexpr Vec2 kTray{6.4f, kCentre.y};
 
 TireService_2::Worker& AddWorker(Node& bench) {
-  constexpr float kFloor = kGround - 0.05f;
-  Node& node = bench.Child("Worker").SetScale(0.95f);
+  constexpr float kFloor = kGround - 0.42f;
+  Node& node = bench.Child("Worker").SetScale(1.05f);
   auto& worker = node.Add<TireService_2::Worker>();
   worker.worker = AddCharacter(node, "Mechanic", kWorkerOrder);
   AddShadow(node, 2.2f, kWorkerOrder - 1);
   // Out of sight in the widest window, wheel and all.
-  worker.WaitingPosition = bench.Child("WorkerWaits", {-8, kFloor});
-  worker.PositionToChangeWheel = bench.Child("WorkerWorks", {kLiftedWheel.x - 1.82f, kFloor});
+  worker.WaitingPosition = bench.Child("WorkerWaits", {-8.3f, kFloor});
+  worker.PositionToChangeWheel = bench.Child("WorkerWorks", {kLiftedWheel.x - 2, kFloor});
   worker.walkTime = 2;
   return worker;
 }

@@ -76,7 +76,8 @@ class TireServicePlayer {
 
  private:
   void Await(const std::function<bool()>& condition) {
-    if (!hands_.WaitUntil(condition)) throw std::runtime_error("A button of the tire service does nothing");
+    const auto over = [&] { return condition() || !flow.IsRunning(); };
+    if (!hands_.WaitUntil(over)) throw std::runtime_error("A button of the tire service does nothing");
   }
 
   void Bring(const Node& image) {
@@ -91,6 +92,7 @@ class TireServicePlayer {
   bool PullDown(const ControlPanel& box) {
     if (box.State() != ControlPanel::ControlState::tryTurnOn) return false;
     hands_.Wait(0.6);
+    if (!flow.IsRunning()) return true;
     hands_.Drag(PixelOf(box.GetNode().Position()), PixelOf(box.positionForWork->Position() - Vec3{0, 0.3f}));
     return true;
   }

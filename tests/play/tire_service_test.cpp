@@ -1,0 +1,192 @@
+#include "audio/audio_controller.h"
+#include "platform/scene/clock.h"
+#include "platform/storage/prefs.h"
+#include "play/play_test.h"
+#include "play/players/tire_service_player.h"
+
+namespace {
+
+using testing::ElementsAre;
+using TireService_2::Car;
+
+class TireServiceTest : public PlayTest {
+ protected:
+  void SetUp() override { Launch(); }
+
+  TireServicePlayer Visit(int preset) {
+    Prefs::SetInt("CurrentTaskTireService", preset);
+    Tap("PlayTireService");
+    AwaitScreen(Screen::TireServiceScene);
+    return {*this, Get("TireServiceScene")};
+  }
+
+  std::vector<std::string> Instructions() const {
+    auto lines = journal.Texts("sound");
+    std::erase_if(lines, [](const std::string& name) { return !name.starts_with("n-") || name.size() != 4; });
+    return lines;
+  }
+
+  // What can be seen and touched, and where.
+  static std::vector<std::string> Layout(const Node& screen) {
+    std::vector<std::string> things;
+    for (const Drawable* drawable : screen.AllBelow<Drawable>()) {
+      const Node& node = drawable->GetNode();
+      if (!drawable->IsRunning()) continue;
+      const Vec2 pixel = PixelOf(node.Position());
+      const auto* sprite = dynamic_cast<const Sprite*>(drawable);
+      things.push_back(fmt::format("{} at {:.0f} {:.0f} facing {} {}", node.Path(), pixel.x, pixel.y,
+                                   node.WorldScale().x > 0,
+                                   sprite ? fmt::format("{} {}", sprite->picture.Name(), sprite->color.a) : ""));
+    }
+    return things;
+  }
+};
+
+struct Repair {
+  int preset;
+  int boltTurns;
+  std::vector<std::string> instructions;
+};
+
+class TireRepairTest : public TireServiceTest, public testing::WithParamInterface<Repair> {};
+
+}  // namespace
+
+TEST_P(TireRepairTest, IsPlayedThroughToTheGarage) {
+  TireServicePlayer child = Visit(GetParam().preset);
+  child.PlayUntil([&] { return TimesHeard("GetCar") == 2; });
+  const Rig& rig = *child.Car().carAnimation;
+  EXPECT_EQ(child.Car().CarTransform()->Scale().x, 1) << "it leaves with its right side in view";
+  EXPECT_EQ(child.Car().pivotBackWheel->LocalAngle(), 0);
+  EXPECT_EQ(rig.Attachment(Car::kFrontSlot), Car::kFrontSlot);
+  EXPECT_EQ(rig.Attachment("koleso per Nakladka"), "disc");
+  for (const auto& bolt : child.Car().boltsFrontWheel) EXPECT_TRUE(bolt->IsActive());
+
+  AwaitScreen(Screen::Garage);
+  EXPECT_EQ(Instructions(), GetParam().instructions);
+  EXPECT_EQ(TimesHeard("Screwdriver"), GetParam().boltTurns);
+  EXPECT_EQ(GameSettings::GetGameMoney(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPreset, TireRepairTest,
+                         testing::Values(Repair{0, 8, {"n-60", "n-66", "n-67", "n-68", "n-59", "n-24"}},
+                                         Repair{1, 2, {"n-61", "n-63", "n-68", "n-58", "n-24"}},
+                                         Repair{2, 3, {"n-61", "n-62", "n-68", "n-59", "n-24"}}),
+                         [](const auto& repair) { return std::to_string(repair.param.preset); });
+
+TEST_F(TireServiceTest, OnlyAReleaseInsideTheGreenBandEndsThePumping) {
+  for (const auto& [preset, outside, inside] : {std::array{2, 40, 41}, std::array{1, 60, 59}}) {
+    TireServicePlayer child = Visit(preset);
+    const ControlPanel& box = *child.flow.compressorControlPanel;
+    child.PlayUntil([&] { return child.IsOn(box); });
+    child.PumpTo(outside);
+    EXPECT_TRUE(child.IsOn(box)) << outside;
+    child.PumpTo(inside);
+    EXPECT_FALSE(child.IsOn(box)) << inside;
+    Back();
+    ExpectQuietMenu();
+  }
+}
+
+TEST_F(TireServiceTest, TheTireFollowsTheNeedleWhichStopsAtBothEnds) {
+  TireServicePlayer child = Visit(2);
+  const ControlPanel& box = *child.flow.compressorControlPanel;
+  const Rig& rig = *child.Car().carAnimation;
+  child.PlayUntil([&] { return child.IsOn(box); });
+  std::vector<std::string> looks{std::string(rig.Animation())};
+
+  for (const auto& [button, rest] : {std::pair{box.col1, 134}, std::pair{box.col2, 229}}) {
+    Down(PixelOf(button->GetNode()));
+    for (int frame = 0; frame < 12 * 60; ++frame, Step()) {
+      if (rig.Animation() != looks.back()) looks.emplace_back(rig.Animation());
+    }
+    EXPECT_EQ(child.flow.compressor->manometer->arrow->LocalAngle(), rest);
+    EXPECT_TRUE(Daxo::AudioController::GetGroup(Daxo::StreamGroup::FX).GetAllPlaying().empty());
+    Up();
+  }
+  EXPECT_THAT(looks, ElementsAre("IdleBrokenFrontWheel", "PumpUpFrontWheel1", "PumpUpFrontWheel2", "PumpUpFrontWheel3",
+                                 "PumpUpFrontWheelFailed3", "PumpUpFrontWheelFailed2", "PumpUpFrontWheelFailed1"));
+  child.Finish();
+}
+
+TEST_F(TireServiceTest, TappingThePlacedCompressorDoesNotDropItAgain) {
+  TireServicePlayer child = Visit(1);
+  child.PlayUntil([&] { return child.IsOn(*child.flow.compressorControlPanel); });
+  Tap("compressor");
+  EXPECT_EQ(TimesHeard("donkrat 2"), 2);
+  child.Finish();
+}
+
+TEST_F(TireServiceTest, MistakesCostNothing) {
+  TireServicePlayer child = Visit(1);
+  const Vec3 place = AwaitNode("jack_rightSide").Position();
+  Wait(1);
+  for (const auto& [tool, drop] : {std::pair{"compressor", place}, std::pair{"jack", place + Vec3{2.1f, 0}}}) {
+    const Vec3 onShelf = Get(tool).Position();
+    Drag(PixelOf(onShelf), PixelOf(drop));
+    Wait(1);
+    EXPECT_EQ(Get(tool).Position(), onShelf) << tool;
+  }
+
+  child.Move();
+  const ControlPanel& box = *child.flow.jackControlPanel;
+  const Vec3 rest = box.GetNode().Position();
+  Drag(PixelOf(rest), PixelOf(rest - Vec3{0, 2}));
+  Wait(1.1);
+  EXPECT_EQ(box.GetNode().Position(), rest) << "pulled only half-way";
+
+  child.Move();
+  const auto tiltAfter = [&](const Collider& button) {
+    Down(PixelOf(button.GetNode()));
+    Wait(1);
+    Up();
+    Wait(1);
+    return child.Car().pivotBackWheel->LocalAngle();
+  };
+  EXPECT_EQ(tiltAfter(*box.col2), 0);
+  EXPECT_NEAR(tiltAfter(*box.col1), 356, 0.2);
+
+  child.PlayUntil([&] { return child.BlinkingBolt(); });
+  const Node& first = *child.BlinkingBolt();
+  child.Screw(first, 0.8);
+  Await("a blinking bolt", [&] { return child.BlinkingBolt(); });
+  EXPECT_EQ(child.BlinkingBolt(), &first) << "let go too early";
+  child.Finish();
+}
+
+TEST_F(TireServiceTest, LeavingAtAnyMomentLeavesNothingBehind) {
+  // Presses the back key behind the player's back, so that it also falls into drags, holds and fades.
+  struct Leaver : Component {
+    float at = 0;
+    void OnFrame() override {
+      if (at > 0 && Clock::RealNow() > at && !GameManager::Instance->gLoading) {
+        at = 0;
+        Input::FeedKey(Key::Escape);
+      }
+    }
+  };
+  auto& leaver = Stage::ActiveScene().Child("Leaver").Add<Leaver>();
+
+  std::vector<std::string> firstLayout;
+  for (float seconds = 0.1f; seconds < 61; seconds += 1.3f) {
+    SCOPED_TRACE(seconds);
+    TireServicePlayer child = Visit(0);
+    const auto layout = Layout(child.flow.GetNode());
+    if (firstLayout.empty()) firstLayout = layout;
+    ASSERT_EQ(layout, firstLayout);
+    leaver.at = Clock::RealNow() + seconds;
+    child.Finish();
+    ExpectQuietMenu(3);
+  }
+  Visit(0).Finish();
+  AwaitScreen(Screen::Garage);
+}
+
+TEST_F(TireServiceTest, BoltsLeftUndoneDoNotCountForTheNextCar) {
+  TireServicePlayer child = Visit(2);
+  child.PlayUntil([&] { return TimesHeard("Screwdriver") == 2; });
+  Tap("HomeButton");
+  ExpectQuietMenu();
+  Visit(0).Finish();
+  EXPECT_EQ(TimesHeard("Screwdriver"), 2 + 8);
+}
