@@ -57,8 +57,11 @@ void PlayTest::Await(std::string_view what, const std::function<bool()>& conditi
 
 void PlayTest::AwaitScreen(Screen screen, double seconds) {
   const auto& shell = GameManager::Instance;
-  Await(
-      Daxo::Utils::NameOf(screen), [&] { return shell && shell->gSceneName == screen && !shell->gLoading; }, seconds);
+  const auto arrived = [&] {
+    WhileSwitching();
+    return shell && shell->gSceneName == screen && !shell->gLoading;
+  };
+  Await(Daxo::Utils::NameOf(screen), arrived, seconds);
   Wait(kFadeSeconds);
 }
 

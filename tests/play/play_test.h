@@ -48,5 +48,8 @@ class PlayTest : public testing::Test, public Harness {
   void ExpectQuietMenu(double seconds = 12);
 
  private:
+  // In every frame of a wait for a screen.
+  virtual void WhileSwitching() {}
+
   int routinesOnMenu_ = 0;
 };

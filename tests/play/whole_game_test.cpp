@@ -1,6 +1,7 @@
 #include "play/whole_game_test.h"
 
 #include "play/players/car_wash_player.h"
+#include "ads/ads_manager.h"
 #include "play/players/garage_players.h"
 #include "play/players/workshop_player.h"
 
@@ -42,11 +43,17 @@ bool WholeGameTest::TapIfInView(std::string_view path) {
   return true;
 }
 
+bool WholeGameTest::CloseAd() {
+  if (!Daxo::AdsManager::IsDisplayedInterstitial()) return false;
+  adsClosed_ += TapIfInView("DebugControls/Control");
+  return true;
+}
+
 void WholeGameTest::ReturnToMenu() {
   const auto& shell = GameManager::Instance;
   for (int tries = 0; shell->gLoading || shell->gSceneName != Screen::Menu; ++tries) {
     if (tries == 60) throw std::runtime_error("Stuck on " + Daxo::Utils::NameOf(shell->gSceneName));
-    if (!TapIfInView("PausePanel/Home") && !TapIfInView("RateMeScene/Close")) Back();
+    if (!CloseAd() && !TapIfInView("PausePanel/Home") && !TapIfInView("RateMeScene/Close")) Back();
     Wait(1.5);
   }
   AwaitScreen(Screen::Menu);

@@ -11,8 +11,14 @@ class WholeGameTest : public PlayTest {
   void Finish(Game game);
   // By whatever a grown-up would press, from any screen and in any state.
   void ReturnToMenu();
+  int AdsClosed() const { return adsClosed_; }
 
  private:
+  void WhileSwitching() override { CloseAd(); }
+  // False when no ad covers the screen.
+  bool CloseAd();
   void FinishRescue();
   bool TapIfInView(std::string_view path);
+
+  int adsClosed_ = 0;
 };

@@ -74,6 +74,12 @@ TEST_F(LocalizationTest, FailuresAreLoggedAndAnsweredNeutrally) {
                                             HasSubstr("Can't add sound [Twice]")));
 }
 
+TEST_F(LocalizationTest, AStoredNumberThatNamesNoLanguageIsIgnored) {
+  Prefs::SetInt("CurrentLanguage", 65'536);
+  Boot();
+  EXPECT_EQ(Languages::GetLanguage(), English);
+}
+
 TEST_F(LocalizationTest, StoredLanguageIsUsedEvenIfUnavailableWithTheMainTable) {
   Prefs::SetInt("CurrentLanguage", 34);
   Boot();

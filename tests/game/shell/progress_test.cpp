@@ -33,6 +33,8 @@ TEST_F(ProgressTest, ChoicesComeRoundInTurn) {
   SetBrokenEngineDetail("horn");
   Relaunch();
   EXPECT_EQ(GetBrokenEngineDetail(), "water2");
+  Prefs::SetText("BrokenEngineDetail", "horn");
+  EXPECT_THAT(Draw(2, GetBrokenEngineDetail), ElementsAre("motor", "battery"));
 }
 
 TEST_F(ProgressTest, TheTaskQueueRunsOnceAndFlagsTwoOfItsTasks) {

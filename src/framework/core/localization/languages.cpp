@@ -83,7 +83,9 @@ Language Languages::GetSystemLanguage() {
 }
 
 Language Languages::DetectLanguage(bool checkAvailable) {
-  if (const int stored = Prefs::GetInt(settings_lang_pref)) return static_cast<Language>(stored);
+  // A number that names no language would leave the game without a voice for good.
+  const auto stored = static_cast<Language>(Prefs::GetInt(settings_lang_pref));
+  if (stored != None && std::ranges::count(kNames, static_cast<int>(stored), &Daxo::EnumName::value)) return stored;
   const Language spoken = GetSystemLanguage();
   if (!checkAvailable || IsAvailable(spoken)) return spoken;
   const Language related = GetOverrideLanguage(spoken);

@@ -67,12 +67,12 @@ void Store(std::string_view key, std::string_view value) {
 
 bool IsTask(int number) { return number >= 0 && number < std::ssize(tasks); }
 
-// A stored name that is not of the cycle stays for good.
+// A stored name that is not of the cycle starts it afresh: no game could be finished with it.
 std::string TakeFromCycle(std::string_view key, std::span<const std::string_view> cycle) {
-  std::string name = Prefs::GetText(key, cycle.front());
-  auto entry = std::ranges::find(cycle, name);
-  if (entry != cycle.end()) Store(key, ++entry == cycle.end() ? cycle.front() : *entry);
-  return name;
+  auto entry = std::ranges::find(cycle, Prefs::GetText(key));
+  if (entry == cycle.end()) entry = cycle.begin();
+  Store(key, entry + 1 == cycle.end() ? cycle.front() : entry[1]);
+  return std::string(*entry);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "play/publisher.h"
+
+#include "platform/render/picture.h"
+#include "platform/storage/resources.h"
+#include "platform/storage/text.h"
+#include "platform/web/web_request.h"
+
+namespace {
+
+constexpr char kAddressMark[] = "SERVER/";
+
+constexpr char kFakeNetworkRules[] = R"({
+  "providers": [{"net": "Dummy", "label": "High", "settings": "", "lvl": 1, "load_mode": 1, "blacklist_os": "<21, 24"},
+                {"net": "Dummy1", "label": "Low", "settings": "DEMO", "lvl": 0}],
+  "Banner": [0, 1], "Interstitial": [0, 1], "Rewarded": [1], "Location": "NZ", "admob_app_id": "id",
+  "children_tagged": 1, "for_families": 1, "ask_consent": 0, "ratingFilter": 1, "debugMode": true,
+  "interstitial_delay": 0, "rewarded_video_delay": 0, "loadingMode": 1})";
+
+constexpr char kPromoSet[] = R"({"pub": "Makers", "promo_set": [
+  {"app_bundle": "boats", "app_alias": "boats", "app_name": "Boats", "app_weight": 3, "icon_url": "SERVER/icon"},
+  {"app_bundle": "farm", "app_alias": "farm", "app_name": "Farm", "app_weight": 0.5, "icon_url": "SERVER/icon"}]})";
+
+std::map<std::string, std::string> Replies(Publisher::Ads) {
+  return {
+      {"/Scr/getmediationrules.php", kFakeNetworkRules},
+      {"/Scr/getpromosetjson.php", kPromoSet},
+      {"/icon", Picture::Blank(128, 128, kWhite).EncodePng()},
+      {"/store/apps/details", "<div>Current Version</div><span>1.0.1</span>"},
+      {"/Textenglish.json", Resources::Text("LanguageText/Textenglish").value()},
+  };
+}
+
+}  // namespace
+
+void Publisher::DeployTo(Surroundings& game) const {
+  Web::TrustOnly(server_.CertificateFile());
+  server_.DeployTo(game);
+  for (const char* key : {"data_server", "store_site"}) game.SetDeployment(key, server_.Address());
+  game.SetSetting("ProjectSettings", "localized_text_path", Json::Object({{"prefix", server_.Address() + "/Text"}}));
+}
+
+void Publisher::Serve(Ads ads, const Filter& edit) {
+  for (const auto& [path, body] : Replies(ads)) server_.Answer(path, {AroundAddress(body, edit)});
+}
+
+std::string Publisher::AroundAddress(const std::string& text, const Filter& edit) const {
+  const std::string address = server_.Address() + "/";
+  return Strings::Replace(edit(Strings::Replace(text, address, kAddressMark)), kAddressMark, address);
+}
+
+std::vector<std::string> Publisher::NeverAsked() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, body] : Replies(Ads::House)) {
+    if (server_.Requests(path).empty()) paths.push_back(path);
+  }
+  return paths;
+}
