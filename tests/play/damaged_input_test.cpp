@@ -19,7 +19,8 @@ constexpr char kLaterPreferences[] = R"({
 // A reader may complain of what it was given. These are the last resorts, which catch what no reader expected, and a
 // game that has lost its pictures.
 constexpr char kFaults[] =
-    "^(Exception|NextFramecall|CoroutineHandler|SafeEvent|SceneResourcesLoader)|There is no picture|(Rig|Animator) .* has no";
+    "^(Exception|NextFramecall|CoroutineHandler|SafeEvent|SceneResourcesLoader)|There is no picture|(Rig|Animator) .* "
+    "has no";
 
 // A long run, best under the sanitizers:  DAMAGE_SEED=100 DAMAGE_ROUNDS=500 build/play_tests --gtest_filter='Damaged*'
 class DamagedInput : public OnlineGameTest {
@@ -52,7 +53,9 @@ class DamagedInput : public OnlineGameTest {
   }
 
   void Damage(Mutator& mutator) {
-    const auto sometimes = [&](const std::string& bytes) { return mutator.Chance(0.5f) ? mutator.Mutate(bytes) : bytes; };
+    const auto sometimes = [&](const std::string& bytes) {
+      return mutator.Chance(0.5f) ? mutator.Mutate(bytes) : bytes;
+    };
     publisher.Serve(mutator.Chance(0.3f) ? Publisher::Ads::FakeNetwork : Publisher::Ads::House, sometimes);
     for (const std::string& folder : {Folders::Data(), Folders::Cache()}) Files::DeleteFolder(folder);
     for (const auto& [path, bytes] : profile) {

@@ -1,7 +1,7 @@
 #include "play/whole_game_test.h"
 
-#include "play/players/car_wash_player.h"
 #include "ads/ads_manager.h"
+#include "play/players/car_wash_player.h"
 #include "play/players/garage_players.h"
 #include "play/players/workshop_player.h"
 
@@ -53,7 +53,8 @@ void WholeGameTest::ReturnToMenu() {
   const auto& shell = GameManager::Instance;
   for (int tries = 0; shell->gLoading || shell->gSceneName != Screen::Menu; ++tries) {
     if (tries == 60) throw std::runtime_error("Stuck on " + Daxo::Utils::NameOf(shell->gSceneName));
-    if (!CloseAd() && !TapIfInView("PausePanel/Home") && !TapIfInView("RateMeScene/Close")) Back();
+    if (!CloseAd() && !TapIfInView("PausePanel/Home") && !TapIfInView("RateMeScene/Close") && !TapIfInView("Road/Pump"))
+      Back();
     Wait(1.5);
   }
   AwaitScreen(Screen::Menu);

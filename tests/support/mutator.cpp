@@ -83,8 +83,17 @@ Json Mutator::OddNumber() {
 Json Mutator::OddText(const std::string& text) {
   if (Numbers::ParseLong(text) && Chance(0.8f)) return OddNumber().Write();
   if (Chance(0.6f)) return Mutate(text);
-  const std::string texts[] = {"", " ", "..", "../../outside", "/", "a\0b"s, "{}{0}%s%n", "&#;&#99999999999;&#",
-                               "<b><color=", "Я🚒\n", std::string(5000, 'W')};
+  const std::string texts[] = {"",
+                               " ",
+                               "..",
+                               "../../outside",
+                               "/",
+                               "a\0b"s,
+                               "{}{0}%s%n",
+                               "&#;&#99999999999;&#",
+                               "<b><color=",
+                               "Я🚒\n",
+                               std::string(5000, 'W')};
   return OneOf(texts);
 }
 
