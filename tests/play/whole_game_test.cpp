@@ -2,7 +2,9 @@
 
 #include "ads/ads_manager.h"
 #include "play/players/car_wash_player.h"
+#include "play/players/fire_player.h"
 #include "play/players/garage_players.h"
+#include "play/players/road_player.h"
 #include "play/players/workshop_player.h"
 
 void WholeGameTest::Finish(Game game) {
@@ -34,6 +36,9 @@ void WholeGameTest::FinishRescue() {
   AwaitScreen(Screen::DressUp);
   DressZorbu(*this);
   AwaitScreen(Screen::Road);
+  DriveToFire(*this);
+  AwaitScreen(Screen::Fire);
+  FinishMission(*this);
 }
 
 bool WholeGameTest::TapIfInView(std::string_view path) {
@@ -50,11 +55,13 @@ bool WholeGameTest::CloseAd() {
 }
 
 void WholeGameTest::ReturnToMenu() {
+  // A flat tire and a full tank allow no pause: the way out is onward.
+  constexpr std::string_view kWaysOut[] = {"PausePanel/Home", "RateMeScene/Close", "Results/Leave", "Road/Pump",
+                                           "Road/Next"};
   const auto& shell = GameManager::Instance;
   for (int tries = 0; shell->gLoading || shell->gSceneName != Screen::Menu; ++tries) {
     if (tries == 60) throw std::runtime_error("Stuck on " + Daxo::Utils::NameOf(shell->gSceneName));
-    if (!CloseAd() && !TapIfInView("PausePanel/Home") && !TapIfInView("RateMeScene/Close") && !TapIfInView("Road/Pump"))
-      Back();
+    if (!CloseAd() && std::ranges::none_of(kWaysOut, [this](auto path) { return TapIfInView(path); })) Back();
     Wait(1.5);
   }
   AwaitScreen(Screen::Menu);

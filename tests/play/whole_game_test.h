@@ -9,6 +9,8 @@ class WholeGameTest : public PlayTest {
   static constexpr Game kGames[] = {Game::Rescue, Game::CarWash, Game::TireService, Game::Workshop};
 
   void Finish(Game game);
+  // Up to its results.
+  void FinishRescue();
   // By whatever a grown-up would press, from any screen and in any state.
   void ReturnToMenu();
   int AdsClosed() const { return adsClosed_; }
@@ -17,7 +19,6 @@ class WholeGameTest : public PlayTest {
   void WhileSwitching() override { CloseAd(); }
   // False when no ad covers the screen.
   bool CloseAd();
-  void FinishRescue();
   bool TapIfInView(std::string_view path);
 
   int adsClosed_ = 0;
