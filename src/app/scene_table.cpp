@@ -1,6 +1,7 @@
 #include "app/tables.h"
 #include "platform/scene/stage.h"
 #include "scenes/ads_demo.h"
+#include "scenes/chest/chest_scene.h"
 #include "scenes/init_scene.h"
 #include "scenes/main_menu.h"
 #include "scenes/rateme/rate_me_screen.h"
@@ -12,6 +13,7 @@ void RegisterScenes() {
   // The framework knows the boot scene by its being the first.
   Stage::RegisterScene("InitScene", BuildInitScene);
   Stage::RegisterScene("MainMenu", BuildMainMenu);
+  Stage::RegisterScene("HomeADSBox", BuildChestScene);
   Stage::RegisterScene("NewAdsDemo", BuildAdsDemo);
 }
 

@@ -9,6 +9,7 @@
 #include "game/glue/analytics/google_analytics.h"
 #include "game/glue/small_banner_lifecycle.h"
 #include "game/glue/tween_init.h"
+#include "promo/popularity/popularity_rating.h"
 #include "promo/promo_set/promo_module.h"
 
 std::vector<Daxo::AwakeStaticAttribute> StartUpMethods() {
@@ -26,5 +27,6 @@ std::vector<Daxo::AwakeStaticAttribute> StartUpMethods() {
       {&PauseManager::Subscribe},
       {&SceneManagement::SceneLoaderBase::StaticAwake},
       {&PromoPlugin::PromoModule::StaticAwake},
+      {&PopularNotify::PopularityRating::InitDefault},
   };
 }

@@ -7,6 +7,7 @@
 #include "framework/basement/utils/const_settings.h"
 #include "framework/core/settings/daxo_settings.h"
 #include "platform/device/deployment.h"
+#include "promo/popularity/popularity_rating.h"
 
 namespace Daxo {
 namespace {
@@ -23,7 +24,8 @@ std::string DescribeAds() {
 }
 
 std::string DescribeRating() {
-  const int position = -1;
+  const auto rating = PopularNotify::PopularityRating::Builder();
+  const int position = rating ? rating->GetLastRatingPosition() : -1;
   return fmt::format("\nRating:<b>{}</b>", position >= 1 && position <= 7 ? std::to_string(position) : "Not popular");
 }
 

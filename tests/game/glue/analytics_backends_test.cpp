@@ -73,7 +73,7 @@ TEST_F(AnalyticsBackendsTest, AsShippedOnlyTheSdkHearsOfTheLaunch) {
   Boot();
   EXPECT_THAT(journal.Texts("http"), IsEmpty());
   EXPECT_THAT(journal.Texts("analytics"),
-              ElementsAre("StartApplication", "LogScreen message:MainMenu;class:game.scene"));
+              ElementsAre("StartApplication", "Notification Rating:1", "LogScreen message:MainMenu;class:game.scene"));
 }
 
 TEST_F(AnalyticsBackendsTest, SdkGetsCutTextsAndDropsWhatItCannotSend) {
