@@ -5,6 +5,7 @@
 #include "play/players/fire_player.h"
 #include "play/players/garage_players.h"
 #include "play/players/road_player.h"
+#include "play/players/tire_service_player.h"
 #include "play/players/workshop_player.h"
 
 void WholeGameTest::Finish(Game game) {
@@ -18,12 +19,16 @@ void WholeGameTest::Finish(Game game) {
       WashCar(*this);
       AwaitScreen(Screen::Garage);
       break;
+    case Game::TireService:
+      Tap("PlayTireService");
+      AwaitScreen(Screen::TireServiceScene);
+      TireServicePlayer(*this, Get("TireServiceScene")).Finish();
+      AwaitScreen(Screen::Garage);
+      break;
     case Game::Workshop:
       Tap("PlayWorkshop");
       AwaitScreen(Screen::WorkshopScene);
       PlayWorkshop(*this);
-      break;
-    default:
       break;
   }
   ReturnToMenu();
