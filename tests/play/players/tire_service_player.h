@@ -45,7 +45,7 @@ class TireServicePlayer {
     const bool up = gauge.calculationPercent(gauge.arrow->LocalAngle(), true) < percent;
     hands_.Down(PixelOf((up ? box.col1 : box.col2)->GetNode()));
     hands_.Step(2);
-    Await([&] { return gauge.Percent() == percent; });
+    Await([&] { return up ? gauge.Percent() >= percent : gauge.Percent() <= percent; });
     hands_.Up();
   }
 
