@@ -22,7 +22,8 @@ void WholeGameTest::Finish(Game game) {
     case Game::TireService:
       Tap("PlayTireService");
       AwaitScreen(Screen::TireServiceScene);
-      TireServicePlayer(*this, Get("TireServiceScene")).Finish();
+      // Not until the screen has gone: an ad may hold the switch.
+      TireServicePlayer(*this, Get("TireServiceScene")).PlayUntil([] { return GameManager::Instance->gLoading; });
       AwaitScreen(Screen::Garage);
       break;
     case Game::Workshop:
