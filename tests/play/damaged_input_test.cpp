@@ -1,8 +1,10 @@
 #include <filesystem>
 
+#include "app/launch.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "play/online_game_test.h"
+#include "play/players/random_child.h"
 #include "support/long_run.h"
 #include "support/mutator.h"
 
@@ -25,6 +27,22 @@ constexpr char kFaults[] =
 // A long run, best under the sanitizers:  DAMAGE_SEED=100 DAMAGE_ROUNDS=500 build/play_tests --gtest_filter='Damaged*'
 class DamagedInput : public OnlineGameTest {
  protected:
+  // The chest comes first, and any child must get past it.
+  void LaunchFromNotification(int seed) {
+    publisher.DeployTo(*this);
+    SetDevice("launch_intent", "NotificationPushAds");
+    LaunchGame();
+    RandomChild child(*this, seed);
+    for (int seconds = 0; !GameManager::Instance; ++seconds) {
+      if (seconds == 300) throw std::runtime_error("Stuck in the chest");
+      Daxo::WarningPanel::Hide();
+      child.PlayFor(1);
+    }
+    SetDevice("launch_intent", "");
+    SettleOnMenu();
+    ReturnToMenu();
+  }
+
   void StartEachGame() {
     for (const auto& [door, screen] : {std::pair{"Play", Screen::Garage},
                                        {"PlayCarWash", Screen::CarWash},
@@ -41,6 +59,8 @@ class DamagedInput : public OnlineGameTest {
     publisher.Serve(Publisher::Ads::House);
     LaunchOnline();
     StartEachGame();
+    Relaunch();
+    LaunchFromNotification(0);
     Relaunch();
     for (const std::string& folder : {Folders::Data(), Folders::Cache()}) {
       for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
@@ -73,7 +93,7 @@ class DamagedInput : public OnlineGameTest {
     Random::Seed(seed);
     const double days = mutator.Chance(0.5f) ? 3 : 0;
     PassDays(days);
-    LaunchOnline();
+    mutator.Chance(0.4f) ? LaunchFromNotification(seed) : LaunchOnline();
     StartEachGame();
     Finish(kGames[seed % std::size(kGames)]);
     Relaunch();

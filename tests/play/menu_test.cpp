@@ -49,6 +49,15 @@ TEST_F(MenuTest, TheDiceLeadsToAllThreeServiceGames) {
   EXPECT_THAT(reached, ElementsAre(Screen::CarWash, Screen::TireServiceScene, Screen::WorkshopScene));
 }
 
+TEST_F(MenuTest, TheFlagLeadsOutOfAStoredLanguageThatHasNoVoice) {
+  Languages::SaveSetting(Languages::Language::Spanish);
+  Relaunch();
+  Launch();
+  journal.Take();
+  Tap("Language");
+  EXPECT_EQ(Languages::GetLanguage(), Languages::Language::English);
+}
+
 TEST_F(MenuTest, MuteAndLanguageSurviveARelaunch) {
   Launch();
   Tap("SoundToggle");

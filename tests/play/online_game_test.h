@@ -8,10 +8,14 @@
 // Plays whole games with all of the publisher's services switched on.
 class OnlineGameTest : public WholeGameTest {
  protected:
-  // Up to a menu that has fetched all it wants, and has been drawn with it.
   void LaunchOnline() {
     publisher.DeployTo(*this);
     Launch();
+    SettleOnMenu();
+  }
+
+  // Until the menu has fetched all it wants, and has been drawn with it.
+  void SettleOnMenu() {
     Wait(1);
     Await("the downloads", [] { return !Web::HasRequestsUnderWay(); });
     Display::Screenshot();

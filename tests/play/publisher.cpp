@@ -20,10 +20,18 @@ constexpr char kPromoSet[] = R"({"pub": "Makers", "promo_set": [
   {"app_bundle": "boats", "app_alias": "boats", "app_name": "Boats", "app_weight": 3, "icon_url": "SERVER/icon"},
   {"app_bundle": "farm", "app_alias": "farm", "app_name": "Farm", "app_weight": 0.5, "icon_url": "SERVER/icon"}]})";
 
+constexpr char kPopularity[] = R"({
+  "version": 5, "delayUpdateDays": 1, "scheduleOfWeek": [{"day": [2, 6]}], "triggerTime": [17],
+  "rating": ["boats", "com.zorbu.garage", "farm", "zoo"], "isChildrens": [1, 3, 0, 2],
+  "adsAlias": [1, 4], "adsContent": ["SERVER/icon", ""],
+  "languages": ["English"], "localTitle": ["A surprise"], "localMessage": ["Open the chest"]})";
+
 std::map<std::string, std::string> Replies(Publisher::Ads) {
   return {
       {"/Scr/getmediationrules.php", kFakeNetworkRules},
       {"/Scr/getpromosetjson.php", kPromoSet},
+      {"/DaxoData/AndroidPriorityGames.json", kPopularity},
+      {"/Scr/popular_notify.php", "SERVER/icon"},
       {"/icon", Picture::Blank(128, 128, kWhite).EncodePng()},
       {"/store/apps/details", "<div>Current Version</div><span>1.0.1</span>"},
       {"/Textenglish.json", Resources::Text("LanguageText/Textenglish").value()},

@@ -63,7 +63,11 @@ void AddGames(Node& screen) {
 void AddLanguageButton(Node& node) {
   ui::Button& button =
       ui::AddButton(AddWorldCanvas(node, {156, 164}, Order::kButtons), "Language", "menu/flags/english");
-  button.tapped += [] { Languages::SetLanguage(Languages::GetNextLanguage()); };
+  button.tapped += [] {
+    // A stored language that the game lacks has no next one.
+    const bool available = Languages::IsAvailable(Languages::GetLanguage());
+    Languages::SetLanguage(available ? Languages::GetNextLanguage() : Languages::GetMainLanguage());
+  };
   button.GetNode().Add<Daxo::Localization::LangButton>().lang_array = {Picture::Named("menu/flags/english"),
                                                                        Picture::Named("menu/flags/russian")};
   button.GetNode().Add<Daxo::ButtonClickSound>();
