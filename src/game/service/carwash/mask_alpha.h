@@ -7,7 +7,7 @@ class MaskAlpha final : public WipeMask {
  public:
   Event<> CleaningEnd;
 
-  void SetCamera(Camera* camera) { touchCamera = camera; }
+  void SetCamera(Camera* camera) { cameraMask = camera; }
 
   void StartMask() {
     Init();

@@ -16,7 +16,7 @@ class MaskCarWash final : public WipeMask {
   Event<std::string_view> CleaningEnd;
   static Event<MaskCarWash&>& OnMaskStart();
 
-  void SetCameraMask(Camera* camera) { touchCamera = camera; }
+  void SetCameraMask(Camera* camera) { cameraMask = camera; }
   void StartMask();
   void Switch(bool state) { washing = state; }
 

@@ -36,7 +36,7 @@ void WipeMask::ShowImage() {
 
 void WipeMask::OnClick(const Gesture& gesture) {
   newHolePosition.reset();
-  const Camera* camera = touchCamera ? touchCamera.Get() : Camera::Main();
+  const Camera* camera = cameraMask ? cameraMask.Get() : Camera::Main();
   if (state_ != State::Wiping || !IsWiping() || !camera) return;
   const Vec2 point = camera->ScreenToWorld(gesture.position);
   if (!screen_rect.Contains(point)) return;

@@ -37,7 +37,7 @@ class WipeMask : public Component {
   virtual void ReportCleaned() = 0;
 
   // The main camera when unset.
-  Ref<Camera> touchCamera;
+  Ref<Camera> cameraMask;
 
  private:
   enum class State { Idle, Wiping, Fading, Faded };

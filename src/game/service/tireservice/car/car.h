@@ -63,7 +63,11 @@ class Car : public CarBase {
   void OnFrame() override;
   void MakeOrder() override;
 
+  // A step of the tilt; false once the pivot has left its range.
+  bool Movement_Up() { return Tilt(TiltsAboutBack() ? -1 : 1); }
+  bool Movement_Down() { return Tilt(TiltsAboutBack() ? 1 : -1); }
   bool Tilt(float direction);
+  bool TiltsAboutBack() const { return pivotWheel == pivotBackWheel; }
   void ChooseAnimations(std::string_view suffix);
 
   Ref<Node> pivotWheel;

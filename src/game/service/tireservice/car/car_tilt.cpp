@@ -39,21 +39,18 @@ void Car::lowerCar(bool state) {
 }
 
 void Car::OnFrame() {
-  const bool aboutBack = pivotWheel == pivotBackWheel;
-  const float upwards = aboutBack ? -1 : 1;
-  if (lift && !Tilt(upwards)) {
+  if (lift && !Movement_Up()) {
     CarLifted()();
-    pivotWheel->SetLocalAngle(aboutBack ? 350 : 10);
+    pivotWheel->SetLocalAngle(TiltsAboutBack() ? 350 : 10);
     lift = false;
   }
-  if (lower && !Tilt(-upwards)) {
+  if (lower && !Movement_Down()) {
     CarDown()();
     pivotWheel->SetLocalAngle(0);
     lower = false;
   }
 }
 
-// False once the pivot has left its range.
 bool Car::Tilt(float direction) {
   const float angle = pivotWheel->LocalAngle();
   if (angle != 0 && (angle <= range_2 || angle > range_1)) return false;

@@ -37,7 +37,7 @@ void Pump::Drop() {
   const Vec3 marker = pumpPositionToPumping->Position();
   if (FlatDistance(GetNode().Position(), marker) >= kDropRadius) {
     TutorialManager::Instance()->SetState(gameState::movementPump);
-    return ReturnToStart();
+    return TurnBack();
   }
   const Vec3 place = Distance(front, marker) < Distance(back, marker) ? front : back;
   settling_ = Tweens::Move(GetNode(), place, kSettleSeconds).WhenDone({this, &Pump::Arrive});
@@ -66,14 +66,14 @@ void Pump::EndAnimation(const RigPlay& play) {
   ready = true;
 }
 
-void Pump::ReturnToStart() {
+void Pump::TurnBack() {
   seq = Tweens::Move(GetNode(), startPosition, FlatDistance(GetNode().Position(), startPosition) / speed).Linear();
 }
 
 void Pump::Reset() {
   on = false;
   state = pumpState::drag;
-  ReturnToStart();
+  TurnBack();
   TutorialManager::Instance()->SetState(gameState::carMoveAway);
 }
 

@@ -23,7 +23,7 @@ class Pump : public SpriteTouchHandler {
   void SetOn(bool usable) { on = usable; }
 
   void SetPumpPositionToPumping(Node& marker) { pumpPositionToPumping = marker.Show(); }
-  void ReturnToStart();
+  void TurnBack() override;
   void Reset();
 
  private:

@@ -14,8 +14,9 @@ namespace {
 using enum StateWheel;
 
 constexpr float kDegreesPerPercent = 2.7f;
-constexpr float kPumpedStart = 120;
-constexpr float kFlatStart = 230;
+// The needle's angles by the tire's state. A task starts from the first of each.
+constexpr std::pair<std::string_view, float> arrowPosition[] = {
+    {"Pumped_0", 120}, {"Pumped_1", 95}, {"BlowAway_0", 230}, {"BlowAway_1", 270}};
 // Just inside the scale, so that the needle can start again.
 constexpr float kTopRest = 134;
 constexpr float kBottomRest = 229;
@@ -42,9 +43,10 @@ int Manometer::calculationPercent(float angle, bool turnLeft) {
 
 void Manometer::SetWheelState(WheelState state) {
   if (state == WheelState::Normal) return;
-  const bool flat = state == WheelState::BlowAway;
-  arrow->SetLocalAngle(flat ? kFlatStart : kPumpedStart);
-  percent = flat ? 0 : 60;
+  for (const auto& [key, angle] : arrowPosition) {
+    if (key == Daxo::Utils::NameOf(state) + "_0") arrow->SetLocalAngle(angle);
+  }
+  percent = state == WheelState::BlowAway ? 0 : 60;
   curentWheelState = StateAt(percent);
   WheelStateEvent()(percent, curentWheelState);
 }
@@ -80,8 +82,10 @@ void Manometer::OnFixedStep() {
   if (percent == 100 || percent == 0) {
     Stop();
     arrow->SetLocalAngle(percent == 100 ? kTopRest : kBottomRest);
+  } else if (turnLeft) {
+    rotateLeft();
   } else {
-    arrow->SetLocalAngle(arrow->LocalAngle() + (turnLeft ? step : -step));
+    rotateRight();
   }
 }
 

@@ -43,6 +43,8 @@ class Manometer : public Component {
 
   void Drive(bool pumping);
   void SetDriven(bool driven);
+  void rotateLeft() { arrow->SetLocalAngle(arrow->LocalAngle() + step); }
+  void rotateRight() { arrow->SetLocalAngle(arrow->LocalAngle() - step); }
 
   StateWheel curentWheelState = StateWheel::state_4;
   bool on = false;

@@ -16,9 +16,9 @@ using Daxo::AudioController;
 
 struct Size {
   std::string_view digit;
-  float radiusJoin;      // wheels closer than the sum of these overlap
-  float cogwheelRadius;  // and closer than the sum of these, mesh
-  float restDegrees;
+  float radiusJoin;          // wheels closer than the sum of these overlap
+  float cogwheelRadius;      // and closer than the sum of these, mesh
+  float cogwheelQuaternion;  // the angle at rest
 };
 
 constexpr std::array<Size, 5> kSizes{{{"0", 2.2f, 2.4f, -8.22f},
@@ -55,7 +55,8 @@ Node* CogwheelManager::SetLevel(bool random, int level) {
     axis->RemovedCogwheelEvent += {this, &CogwheelManager::RegulateRotationCogwheel};
     for (int i = 0; i < axis->Count(); ++i) {
       TorqueScript& wheel = axis->Item(i);
-      if (const Size* size = SizeOf(wheel)) wheel.SetRadius(size->radiusJoin, size->cogwheelRadius, size->restDegrees);
+      if (const Size* size = SizeOf(wheel))
+        wheel.SetRadius(size->radiusJoin, size->cogwheelRadius, size->cogwheelQuaternion);
     }
   }
   return currentLevel.Get();
