@@ -83,6 +83,19 @@ TEST_F(WorkshopTest, SevenVisitsMendEachPartInTurn) {
   }
 }
 
+TEST_F(WorkshopTest, AHandShowsEachDragToAChildWhoWaits) {
+  OpenHoodOn("filter1");
+  for (const std::string step : {"bin", "new part", "water", "oil"}) {
+    SCOPED_TRACE(step);
+    const Node& hand = AwaitNode("DragHint", 15);
+    const Vec2 from = PixelOf(hand.Position());
+    Wait(2);
+    Drag(from, PixelOf(hand.Position()));
+    EXPECT_FALSE(hand.IsShown());
+  }
+  AwaitSound("CloseHood", 1, 15);
+}
+
 TEST_F(WorkshopTest, OnlyTheBrokenPartGoesIntoTheBinAndOnlyFromNearby) {
   OpenHoodOn("filter2");
   AwaitSound("n-45");

@@ -5,6 +5,7 @@
 #include "game/shell/fitting/alignment.h"
 #include "game/shell/input/button_locker.h"
 #include "platform/ui/builders.h"
+#include "scenes/common/effects.h"
 
 namespace {
 
@@ -20,14 +21,7 @@ class ButtonFace final : public Sprite {
   }
 };
 
-// Dims the whole window, and keeps taps from what lies behind.
-class Veil final : public Drawable {
- public:
-  static constexpr Vec2 kSize{100, 100};
-
-  void Draw(const Painter& painter) override { painter.DrawRect(Rect::Around({}, kSize), kInk.WithAlpha(0.45f)); }
-};
-
+// Keeps taps from what lies behind.
 void AddVeil(Node& node, int order) {
   node.Add<Veil>().sortOrder = order;
   node.Add<Collider>(Outline::Box(Veil::kSize)).priority = order;

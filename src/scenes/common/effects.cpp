@@ -83,6 +83,10 @@ Particles& AddConfetti(Node& parent, int order) {
 
 Sprite& AddHintHand(Node& node, Vec2 drag, int order) { return node.Add<HintHand>(drag, order); }
 
+void Veil::Draw(const Painter& painter) {
+  if (strength > 0) painter.DrawRect(Rect::Around({}, kSize), kInk.WithAlpha(0.45f * strength));
+}
+
 void Sway::OnWake() {
   position_ = GetNode().LocalPosition();
   angle_ = GetNode().LocalAngle();

@@ -13,6 +13,16 @@ Particles& AddConfetti(Node& parent, int order = Order::kEffects);
 // that far instead, over and over.
 Sprite& AddHintHand(Node& node, Vec2 drag = {}, int order = Order::kHints);
 
+// Dims all that is drawn before it.
+class Veil final : public Drawable {
+ public:
+  static constexpr Vec2 kSize{100, 100};
+
+  float strength = 1;
+
+  void Draw(const Painter& painter) override;
+};
+
 // Movement for looks only, worked out from game time: it needs no starting and leaves nothing running.
 class Sway final : public Component {
  public:

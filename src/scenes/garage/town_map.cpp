@@ -29,6 +29,17 @@ class FireHint final : public Component {
   Ref<Node> hand_;
 };
 
+// The room darkens as the map comes off the wall, or the open map would seem to stand on the truck's wheels.
+class RoomDimmer final : public Component {
+ public:
+  explicit RoomDimmer(Node& sheet) : sheet_(sheet) {}
+
+ private:
+  void OnFrame() override { GetNode().Get<Veil>()->strength = Clamp01((sheet_->Scale().x - 0.35f) / 0.25f); }
+
+  Ref<Node> sheet_;
+};
+
 FirePoint& AddFirePoint(Node& sheet, Vec3 roof) {
   Node& point = sheet.Child("FirePoint", roof).Hide();
   point.Add<Collider>(Outline::Circle(1.9f, {0, 0.5f})).priority = kMapOrder;
@@ -69,6 +80,10 @@ ButtonController& AddTownMap(Node& screen) {
   // Over the fires, which are too small to choose from while the map hangs on the wall.
   map.colliderMap = AddTouchArea(sheet);
   map.colliderMap->priority = kMapOrder + 1;
+
+  Node& dimmer = screen.Child("Dimmer");
+  dimmer.Add<Veil>().sortOrder = kMapOrder - 2;
+  dimmer.Add<RoomDimmer>(sheet);
 
   Node& hand = screen.Child("Hint").Hide();
   AddHintHand(hand);

@@ -3,6 +3,7 @@
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
+#include "scenes/workshop/engine_hint.h"
 #include "scenes/workshop/fittings.h"
 
 using Workshop::BrokenMotorManager;
@@ -11,7 +12,18 @@ using Workshop::WaterOilManager;
 namespace {
 
 // Sort orders. The parts lie at 0, and at 2 while they are dragged.
-enum Layer { kBehindCar = -10, kPaint, kBay, kLights, kBin = 1, kMarks = 3, kHood, kPanel = 20, kCarried = 30 };
+enum Layer {
+  kBehindCar = -10,
+  kPaint,
+  kBay,
+  kLights,
+  kBin = 1,
+  kMarks = 3,
+  kUnderHood,
+  kHood = 6,
+  kPanel = 20,
+  kCarried = 30
+};
 
 // Beyond the edge of the widest window.
 constexpr float kOffStageX = 14.5f;
@@ -136,7 +148,9 @@ Particles& AddSparks(Node& view, Vec2 position) {
 // The narrator is silent at this step, so a hand points from the start.
 SpriteTouchHandler& AddPuzzleButton(Node& view, std::string name, std::string_view picture, Vec2 position) {
   auto& button = AddFixButton(view, std::move(name), picture, position);
-  AddHintHand(button.GetNode().Child("Hand", {0.35f, -0.45f}));
+  // Both are there before the hood has opened, and must not show through it.
+  button.GetNode().Get<Sprite>()->sortOrder = kUnderHood;
+  AddHintHand(button.GetNode().Child("Hand", {0.35f, -0.45f}), {}, kUnderHood + 1);
   return button;
 }
 
@@ -160,6 +174,7 @@ BrokenMotorManager& BuildEngineView(Node& view) {
   engine.sparks_rain = AddSparks(view, {-3.8f, 2});
   engine.stars = AddStars(view, {0, 1});
   engine.wellDone = AddSparkles(view, {}, {11, 5});
+  AddEngineHint(view, engine);
 
   Node& mechanic = view.Child("Mechanic", {-7.45f, -4.1f}).SetScale(0.85f);
   AddShadow(mechanic, 2.4f, kLights);
