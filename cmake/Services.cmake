@@ -3,7 +3,8 @@ pkg_check_modules(SERVICES REQUIRED IMPORTED_TARGET vorbisfile pugixml)
 target_link_libraries(platform PRIVATE PkgConfig::SERVICES nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})
 
 # These are loaded on first use, to keep start-up light: the build needs only their headers.
-pkg_check_modules(LAZY_SERVICES REQUIRED openal libcurl libcrypto)
+pkg_check_modules(LAZY_SERVICES REQUIRED openal libcurl libcrypto
+                  libavcodec libavformat libavutil libswresample libswscale)
 target_include_directories(platform SYSTEM PRIVATE ${LAZY_SERVICES_INCLUDE_DIRS})
 
 # In the build tree the game finds its resources through this link, and those that the build makes under generated/.

@@ -18,6 +18,7 @@
 #include "platform/storage/folders.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/settings_file.h"
+#include "platform/video/movie_player.h"
 #include "platform/web/web_request.h"
 #include "support/tone.h"
 
@@ -84,6 +85,7 @@ void Surroundings::Connect(Journal& journal) {
 
 void Surroundings::PassFrame(double seconds) {
   if (Web::HasRequestsUnderWay()) Web::WaitForRequests(static_cast<float>(seconds));
+  MoviePlayer::WaitForDecoders();
   nowMilliseconds_ += seconds * WallClock::kSecond;
 }
 

@@ -33,7 +33,7 @@ class Surroundings {
   Surroundings(std::string home, std::string resources);
 
   void Connect(Journal& journal);
-  // Lets a frame take real time while a web request is under way, and moves the calendar by it.
+  // Lets a frame take real time while a web request or a decoder is at work, and moves the calendar by it.
   void PassFrame(double seconds);
 
  private:
