@@ -11,6 +11,7 @@
 #include "ads/networks/vungle_provider.h"
 #include "ads/rules/ad_network.h"
 #include "app/tables.h"
+#include "promo/house_ads/target_ad_provider.h"
 
 std::vector<Daxo::ADS::Mediation::AdsProviderNetAttribute> AdAdapters() {
   using namespace Daxo::ADS;
@@ -26,6 +27,7 @@ std::vector<Daxo::ADS::Mediation::AdsProviderNetAttribute> AdAdapters() {
       {AdNetwork::AdColony, &AdColonyProvider::Create},
       {AdNetwork::Vungle, &VungleProvider::Create},
       {AdNetwork::Vendor(), &VendorAdsProvider::Create, /*singleton=*/true},
+      {AdNetwork::DaxoTarget, &DaxoTargetProvider::Create},
       {AdNetwork::Dummy, &DummyProvider::Create},
       {"Dummy1", &DummyProvider::Create},
       {"Dummy2", &DummyProvider::Create},

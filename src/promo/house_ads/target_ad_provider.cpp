@@ -10,7 +10,7 @@ namespace Daxo::ADS::TargetAd {
 ServerParamsKit ServerParamsKit::Create(const IMediationInfo& info) {
   if (info.arguments().empty()) return CreateAny();
   if (!info.IsDemo()) return info.ParseArgs<ServerParamsKit>();
-  return ServerParamsKit(Deployment::Value("demo_credentials")[TargetAdManager::kNetwork]["alias"].Text("com.zorbu.demo"));
+  return ServerParamsKit(Deployment::Value("demo_credentials")[AdNetwork::DaxoTarget]["alias"].Text("com.zorbu.demo"));
 }
 
 ServerParamsKit ServerParamsKit::CreateAny() { return ServerParamsKit(TargetAdManager::kAnyApp); }

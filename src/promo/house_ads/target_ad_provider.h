@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/mediation/i_ad_provider.h"
+#include "ads/rules/ad_network.h"
 #include "ads/rules/ads_settings.h"
 
 namespace Daxo::ADS::TargetAd {

@@ -1,3 +1,4 @@
+#include "ads/rules/ad_network.h"
 #include "ads/rules/ads_settings.h"
 #include "framework/basement/events/coroutine_handler.h"
 #include "framework/basement/events/next_frame_call.h"
@@ -22,7 +23,7 @@ struct FTPAppContent {
 };
 
 std::string ContentBase() {
-  const std::string fromRules = AdsSettings::FindAppIDForNetwork(TargetAdManager::kNetwork);
+  const std::string fromRules = AdsSettings::FindAppIDForNetwork(AdNetwork::DaxoTarget);
   if (!fromRules.empty() || Deployment::DataServer().empty()) return fromRules;
   return Deployment::DataServer() + "/DaxoData/HomeVideoAd/";
 }

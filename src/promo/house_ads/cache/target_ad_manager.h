@@ -12,7 +12,6 @@ namespace Daxo::ADS::TargetAd::TargetAdManager {
 inline constexpr int minDelayInterstitialCloseSeconds = 5;
 inline constexpr int minDelayRewardedCloseSeconds = 60;
 
-inline constexpr char kNetwork[] = "DaxoTarget";
 inline constexpr char kLogTag[] = "[Daxo TargetAds]\t";
 // In place of an alias: whichever app comes next.
 inline constexpr char kAnyApp[] = "any";

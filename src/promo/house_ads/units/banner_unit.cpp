@@ -12,7 +12,7 @@ constexpr float kTurnSeconds = 1.5f;
 }  // namespace
 
 std::string TargetAdProvider::Banner::RequestAd() {
-  if (IsAdCached()) {
+  if (holdsApp_) {
     RefreshView();
     AdBannerAgent::OnAdLoaded();
   } else {
@@ -22,6 +22,7 @@ std::string TargetAdProvider::Banner::RequestAd() {
 }
 
 void TargetAdProvider::Banner::RequestNewBanner() {
+  holdsApp_ = false;
   if (content) content->Abandon();
   content = std::make_shared<BannerContent>(static_cast<IBannerListener&>(*this), placement_.label);
   try {
@@ -40,6 +41,7 @@ void TargetAdProvider::Banner::OnAdLoaded(Action OnClick, const std::string& app
     view->OnShown([flow = content] { flow->OnFirstShown(); });
     view->OnClick({this, &Banner::OnAdClicked});
     view->SetDuration(update_rate, {this, &Banner::OnDurationDone});
+    holdsApp_ = true;
     AdBannerAgent::OnAdLoaded();
   } catch (const std::exception& error) {
     ReportException(error);
@@ -52,7 +54,7 @@ void TargetAdProvider::Banner::OnAdFailedToLoad(int code, const std::string& mes
 }
 
 void TargetAdProvider::Banner::ReportException(const std::exception& error) {
-  Utils::LogException(error, TargetAdManager::kNetwork);
+  Utils::LogException(error, AdNetwork::DaxoTarget);
   AdBannerAgent::OnAdFailedToLoad(error.what(), kRetryAfterInterval);
 }
 
@@ -86,8 +88,9 @@ void TargetAdProvider::Banner::OnOrientationChanged() {
 
 void TargetAdProvider::Banner::Dispose() {
   AdBannerAgent::Dispose();
-  Utils::Try(TargetAdManager::kNetwork, [this] { HideAd(); });
+  Utils::Try(AdNetwork::DaxoTarget, [this] { HideAd(); });
   if (content) content->Abandon();
+  holdsApp_ = false;
   content.reset();
   view.reset();
 }

@@ -13,7 +13,7 @@ class TargetAdProvider::Banner final : public Mediation::AdBannerAgent, IBannerL
   explicit Banner(Placement placement) : placement_(std::move(placement)) {}
 
   std::string GetMediationInfo() const override { return kHouseAdsVersion; }
-  std::string GetNetwork() const override { return TargetAdManager::kNetwork; }
+  std::string GetNetwork() const override { return AdNetwork::DaxoTarget; }
   bool IsAdCached() override { return view && AdBannerAgent::IsAdCached(); }
   void Dispose() override;
   void HideAd() override;
@@ -36,6 +36,8 @@ class TargetAdProvider::Banner final : public Mediation::AdBannerAgent, IBannerL
   Placement placement_;
   std::unique_ptr<BannerView> view;
   std::shared_ptr<BannerContent> content;
+  // The mediation clears its own ready flag before it asks again, as it does after moving the banner.
+  bool holdsApp_ = false;
 };
 
 }  // namespace Daxo::ADS::TargetAd

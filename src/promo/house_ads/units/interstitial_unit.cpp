@@ -15,7 +15,7 @@ std::string TargetAdProvider::Interstitial::RequestAd() {
   try {
     flow->Request(placement_.alias, placement_.suffix);
   } catch (const std::exception& error) {
-    Utils::LogException(error, TargetAdManager::kNetwork);
+    Utils::LogException(error, AdNetwork::DaxoTarget);
     AdAgent::OnAdFailedToLoad(error.what(), kRetryAfterInterval);
   }
   return "";
@@ -30,7 +30,7 @@ void TargetAdProvider::Interstitial::ShowAd() {
   Clock::SetScale(0);
   SoundListener::SetPaused(true);
   const auto flow = handler;
-  if (!flow || !Utils::Try(TargetAdManager::kNetwork, [&] { flow->ShowInterstitial(); })) Dispose();
+  if (!flow || !Utils::Try(AdNetwork::DaxoTarget, [&] { flow->ShowInterstitial(); })) Dispose();
 }
 
 void TargetAdProvider::Interstitial::OnAdFailedToLoad(int code, const std::string& message) {

@@ -12,7 +12,7 @@ class TargetAdProvider::Interstitial final : public Mediation::AdAgent, IInterst
   Interstitial(Placement placement, AdContent content) : placement_(std::move(placement)), content(content) {}
 
   std::string GetMediationInfo() const override { return kHouseAdsVersion; }
-  std::string GetNetwork() const override { return TargetAdManager::kNetwork; }
+  std::string GetNetwork() const override { return AdNetwork::DaxoTarget; }
   // Closes an ad that is on screen.
   void Dispose() override;
 
