@@ -97,7 +97,8 @@ TEST_F(HouseAdsTest, AVideoPlaysBetweenTwoScreensAndLeadsToTheStore) {
   Tap("CloseBtn");
   Tap("MuteVideo");
   EXPECT_FALSE(FindActive("MuteIndicator"));
-  Await("the cross", [this] { return Count() == "X"; }, 5.2);
+  Await(
+      "the cross", [this] { return Count() == "X"; }, 5.2);
   EXPECT_EQ(Get("InstallPanel").Get<ui::AlphaGroup>()->alpha, 0);
   Tap("Video blur");
   Tap("InstallBtn");
@@ -143,7 +144,8 @@ TEST_F(HouseAdsTest, AVideoThatBreaksOffOpensOnceAndEarnsNothing) {
   const std::string video = Medium("long_silent.mp4");
   ServeVideo({video.substr(0, video.size() / 3)});
   LaunchAndShow(AdType::Rewarded);
-  Await("the end card", [this] { return !FindActive("VideoContainer"); }, 8);
+  Await(
+      "the end card", [this] { return !FindActive("VideoContainer"); }, 8);
   CloseAfterCountdown();
   ExpectGameGoesOn();
   EXPECT_EQ(Events("ad:Rewarded;state:Shown"), 1);

@@ -54,7 +54,8 @@ void MovieTrack::SendPacket() {
 
   if (result == AVERROR_EOF) {
     // A file that was cut short ends like a whole one, but its index promises more.
-    if (packetsRead_ < av_.avformat_index_get_entries_count(stream_)) throw std::runtime_error("The movie is cut short");
+    if (packetsRead_ < av_.avformat_index_get_entries_count(stream_))
+      throw std::runtime_error("The movie is cut short");
     Check(av_.avcodec_send_packet(decoder_.get(), nullptr));
     return;
   }

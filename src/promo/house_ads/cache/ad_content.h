@@ -9,8 +9,9 @@ enum class AdContent { Uncnow = -1, Interstitial = 0, Static = 1, Video = 2, Ban
 
 inline std::span<const EnumName> EnumNames(AdContent) {
   using enum AdContent;
-  static constexpr EnumName kNames[] = {{Uncnow, "Uncnow"}, {Interstitial, "Interstitial"}, {Static, "Static"},
-                                        {Video, "Video"},   {Banner, "Banner"},             {Rewarded, "Rewarded"}};
+  static constexpr EnumName kNames[] = {{Uncnow, "Uncnow"}, {Interstitial, "Interstitial"},
+                                        {Static, "Static"}, {Video, "Video"},
+                                        {Banner, "Banner"}, {Rewarded, "Rewarded"}};
   return kNames;
 }
 

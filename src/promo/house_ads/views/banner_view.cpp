@@ -142,7 +142,8 @@ Routine BannerView::Animate(Ref<BannerView> view) {
 
 void BannerView::Step(float seconds) {
   time += seconds;
-  if (bgHeight > 0) bgTran->SetOffset({0, -std::max(bgHeight - bannerHeight, 0.0f) * BackAndForth(time / kScrollSeconds)});
+  if (bgHeight > 0)
+    bgTran->SetOffset({0, -std::max(bgHeight - bannerHeight, 0.0f) * BackAndForth(time / kScrollSeconds)});
   const float shrink = bannerHeight * kPulseDepth * BackAndForth(time);
   installImage->GetBox().SetExtraSize({-shrink, -shrink});
 

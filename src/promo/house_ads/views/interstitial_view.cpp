@@ -103,7 +103,8 @@ void InterstitialView::Play() {
   rawView->GetNode().Add<ui::AspectFit>(ui::AspectFit::Mode::Inside);
   StartVideo();
   if (handler->FrameRate() > 0 && handler->FrameCount() > 0) {
-    secondsLeft = static_cast<int>(std::min<double>(secondsLeft, std::round(handler->FrameCount() / handler->FrameRate())));
+    secondsLeft =
+        static_cast<int>(std::min<double>(secondsLeft, std::round(handler->FrameCount() / handler->FrameRate())));
   }
   StartCountdown();
 }

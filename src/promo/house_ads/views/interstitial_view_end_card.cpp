@@ -47,7 +47,8 @@ void InterstitialView::OpenInterAnimation() {
   const float canvasHeight = CanvasSize().y;
   const float bandUnderPicture = -HeightOf(*promoRect);
   if (!isPortrait && restartButtonRect) restartButtonRect->SetOffset({0, (0.3f * canvasHeight - bandUnderPicture) / 2});
-  closeButton->Run(DOSizeBottomPanel(true, isPortrait && promoImage ? bandUnderPicture : kEndPanelShare * canvasHeight));
+  closeButton->Run(
+      DOSizeBottomPanel(true, isPortrait && promoImage ? bandUnderPicture : kEndPanelShare * canvasHeight));
 }
 
 void InterstitialView::RestartVideo() {
@@ -70,8 +71,8 @@ Routine InterstitialView::DOSizeBottomPanel(bool visible, float height) {
 
 ui::Grid::Rule InterstitialView::PortraitGrid(bool asColumn, float height) const {
   const float gap = 0.018f * CanvasSize().y;
-  const Vec2 cell = asColumn ? Vec2{CanvasSize().x - 10, 0.42f * height - gap - 15}
-                             : Vec2{0.49f * CanvasSize().x, height - 75};
+  const Vec2 cell =
+      asColumn ? Vec2{CanvasSize().x - 10, 0.42f * height - gap - 15} : Vec2{0.49f * CanvasSize().x, height - 75};
   const float top = asColumn ? std::floor(0.16f * height) + 5 : 65;
   return {.cell = cell, .spacing = {0, gap}, .margins = {.top = top}, .align = {0.5f, 1}};
 }
