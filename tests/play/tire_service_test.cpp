@@ -52,6 +52,16 @@ class TireRepairTest : public TireServiceTest, public testing::WithParamInterfac
 
 }  // namespace
 
+TEST_F(TireServiceTest, AHandShowsTheScrewdriversWayToAChildWhoWaits) {
+  Visit(0).PlayUntil([&] { return TimesHeard("n-66") > 0; });
+  const Node& hand = AwaitNode("DragHint", 10);
+  const Vec2 from = PixelOf(hand.Position());
+  Wait(2);
+  Down(from);
+  Move(PixelOf(hand.Position()));
+  AwaitSound("Screwdriver", 1, 1);
+}
+
 TEST_P(TireRepairTest, IsPlayedThroughToTheGarage) {
   TireServicePlayer child = Visit(GetParam().preset);
   child.PlayUntil([&] { return TimesHeard("GetCar") == 2; });

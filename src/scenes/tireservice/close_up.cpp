@@ -1,3 +1,4 @@
+#include "scenes/common/drag_hint.h"
 #include "scenes/tireservice/layout.h"
 
 namespace TireHall {
@@ -6,6 +7,7 @@ namespace {
 constexpr Vec2 kCentre{2.3f, kGround + 2.45f};
 constexpr float kHalfHeight = 3.1f;
 constexpr Vec2 kTray{6.4f, kCentre.y};
+constexpr float kHandScale = 0.55f;
 
 TireService_2::Worker& AddWorker(Node& bench) {
   constexpr float kFloor = kGround - 0.42f;
@@ -53,10 +55,15 @@ Screwdriver_2& AddScrewdriver(Node& bench) {
   return screwdriver;
 }
 
+std::optional<WantedDrag> NextDrag(const Screwdriver_2& screwdriver) {
+  if (!screwdriver.Bolt()) return std::nullopt;
+  const Vec3 grip = screwdriver.GetNode().Position();
+  return WantedDrag{grip, screwdriver.Bolt()->Position() + grip - screwdriver.screwdriverHelper->Position()};
+}
+
 void AddBoltHelpImage(HelpImageManager& help) {
   Node& image = help.GetNode().Child("bolt_rightSide", kLiftedWheel).Hide();
   AddSprite(image, "Ring", "tireservice/wheel_ring", {}, kBoardOrder).GetNode().Add<Sway>().growth = 0.06f;
-  constexpr float kHandScale = 0.55f;
   const Vec2 from = kTray + Vec2{0, -1.1f} - kLiftedWheel;
   AddHintHand(image.Child("Hand", from).SetScale(kHandScale), -from / kHandScale);
   help.images.push_back(image);
@@ -81,6 +88,7 @@ void AddCloseUp(Node& screen, TireServiceFlow& flow) {
   runner.controllers = flow.boltsOnPanel;
   runner.helpImageManager = flow.helpImageManager;
   flow.screwManager = runner;
+  AddDragHint(bench, [&runner] { return NextDrag(*runner.screwdriver2); }).SetScale(kHandScale);
 }
 
 }  // namespace TireHall

@@ -2,8 +2,8 @@
 
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
+#include "scenes/common/drag_hint.h"
 #include "scenes/common/effects.h"
-#include "scenes/workshop/engine_hint.h"
 #include "scenes/workshop/fittings.h"
 
 using Workshop::BrokenMotorManager;
@@ -154,6 +154,18 @@ SpriteTouchHandler& AddPuzzleButton(Node& view, std::string name, std::string_vi
   return button;
 }
 
+std::optional<WantedDrag> NextDrag(const BrokenMotorManager& engine) {
+  const auto& refill = *engine.waterOilManager;
+  if (refill.imageWater->IsShown()) return WantedDrag{refill.newWater->GetNode().Position(), refill.startWaterPosition};
+  if (refill.imageOil->IsShown()) return WantedDrag{refill.newOil->GetNode().Position(), refill.startOilPosition};
+  for (const auto& part : engine.details) {
+    if (!part->PlayPazleGame()) continue;
+    if (!part->Hide()) return WantedDrag{part->StartPosition(), engine.trashcan->GetNode().Position()};
+    return WantedDrag{engine.panel->GetNode().Find(part->DetailName())->Position(), part->StartPosition()};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 BrokenMotorManager& BuildEngineView(Node& view) {
@@ -174,7 +186,7 @@ BrokenMotorManager& BuildEngineView(Node& view) {
   engine.sparks_rain = AddSparks(view, {-3.8f, 2});
   engine.stars = AddStars(view, {0, 1});
   engine.wellDone = AddSparkles(view, {}, {11, 5});
-  AddEngineHint(view, engine);
+  AddDragHint(view, [&engine] { return NextDrag(engine); });
 
   Node& mechanic = view.Child("Mechanic", {-7.45f, -4.1f}).SetScale(0.85f);
   AddShadow(mechanic, 2.4f, kLights);

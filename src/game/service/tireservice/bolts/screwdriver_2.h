@@ -16,6 +16,9 @@ class Screwdriver_2 : public Component {
 
   Event<> ScrewedBolt;
 
+  // Null while it has no work.
+  const Node* Bolt() const { return working ? &*tempBolt : nullptr; }
+
   void StartWorking(Node& bolt);
   void Finished();
   void StartTimer();
