@@ -13,7 +13,7 @@ namespace Daxo::Audio {
 
 AudioHandler& AudioHandler::Volume(float value) {
   if (isSoundStarted()) {
-    playingSound_.Volume(value);
+    playingSound.Volume(value);
   } else {
     volume = value < 0 ? 1 : value;
   }
@@ -22,7 +22,7 @@ AudioHandler& AudioHandler::Volume(float value) {
 
 AudioHandler& AudioHandler::Loop(bool value) {
   if (isSoundStarted()) {
-    playingSound_.Loop(value);
+    playingSound.Loop(value);
   } else {
     loop = value;
     repeats = value ? -1 : 0;
@@ -32,7 +32,7 @@ AudioHandler& AudioHandler::Loop(bool value) {
 
 AudioHandler& AudioHandler::Pitch(float value) {
   if (isSoundStarted()) {
-    playingSound_.Pitch(value);
+    playingSound.Pitch(value);
   } else {
     pitch = value;
   }
@@ -41,7 +41,7 @@ AudioHandler& AudioHandler::Pitch(float value) {
 
 AudioHandler& AudioHandler::OnComplete(Action action) {
   if (isSoundStarted()) {
-    playingSound_.OnComplete(std::move(action));
+    playingSound.OnComplete(std::move(action));
   } else {
     complete_action += std::move(action);
   }
@@ -50,7 +50,7 @@ AudioHandler& AudioHandler::OnComplete(Action action) {
 
 AudioHandler& AudioHandler::MixerGroup(MixBusRef value) {
   if (isSoundStarted()) {
-    playingSound_.MixerGroup(std::move(value));
+    playingSound.MixerGroup(std::move(value));
   } else {
     mixer_group = std::move(value);
   }
@@ -106,14 +106,14 @@ PlayingSound AudioHandler::Start(SoundSource* source) {
 
   if (!duplicates_allowed && audio_clips.front()) {
     const PlayingSound running = group->GetPlaying(audio_clips.front()->Name());
-    if (running.IsPlaying()) return playingSound_ = Join(running);
+    if (running.IsPlaying()) return playingSound = Join(running);
   }
   if (group->Solo()) group->StopSounds();
   const auto stream = source ? AudioStream::Create(*source, *group) : group->GetEmpty();
   const bool sequence = audio_clips.size() > 1 || repeats > 1 || !intervals.empty();
-  playingSound_ = stream->Play(*this, !sequence);
+  playingSound = stream->Play(*this, !sequence);
   complete_action = {};
-  return playingSound_;
+  return playingSound;
 }
 
 Action AudioHandler::TakeCompleteAction() {

@@ -31,7 +31,7 @@ class AudioHandler : public AudioHandlerExtensions {
 
   bool Loop() const { return loop; }
   AudioHandler& DisableWarning() { return *this; }
-  bool isSoundStarted() const { return playingSound_.IsPlaying(); }
+  bool isSoundStarted() const { return playingSound.IsPlaying(); }
   float CalculateFullLength() const;
 
   // On the caller's source, or else on a pooled one of the group.
@@ -56,7 +56,7 @@ class AudioHandler : public AudioHandlerExtensions {
   Action TakeCompleteAction();
   PlayingSound Join(const PlayingSound& running);
 
-  PlayingSound playingSound_;
+  PlayingSound playingSound;
 };
 
 }  // namespace Daxo::Audio

@@ -10,12 +10,12 @@
 namespace Daxo::Audio {
 
 AudioStreamContainer::AudioStreamContainer(const AudioGroupSettings& group_settings, std::string name)
-    : stream_type_name_(std::move(name)),
+    : stream_type_name(std::move(name)),
       group_settings_(group_settings),
-      src_parent_(Stage::Persistent().Child("[" + Name() + "]")),
+      src_parent(Stage::Persistent().Child("[" + Name() + "]")),
       volume_(Prefs::GetFloat(settings_volume_pref + Name(), 1)),
       mute_(Prefs::GetInt(settings_muted_pref + Name()) == 1),
-      solo_playing_(group_settings.isSoloGroup) {}
+      solo_playing(group_settings.isSoloGroup) {}
 
 void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
   if (save_prefs) {
@@ -23,7 +23,7 @@ void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
     NextFrameCall::SavePrefs();
   }
   const float effective = group_settings_.volume_multiplier * volume;
-  for (const auto& stream : elements_) {
+  for (const auto& stream : elements) {
     if (*stream) stream->Source().SetVolume(effective * stream->OwnVolume());
   }
   Utils::Try("Audio group " + Name(), [&] { OnGroupVolumeChanged(effective); });
@@ -36,28 +36,28 @@ void AudioStreamContainer::Mute(bool param, bool save_prefs) {
     Prefs::SetInt(settings_muted_pref + Name(), param ? 1 : 0);
     NextFrameCall::SavePrefs();
   }
-  for (const auto& stream : elements_) {
+  for (const auto& stream : elements) {
     if (*stream) stream->Source().SetMuted(param);
   }
 }
 
 void AudioStreamContainer::SetHandleTimeScale(bool handle) {
-  handle_time_scale_ = handle;
-  for (const auto& stream : elements_) {
+  handle_time_scale = handle;
+  for (const auto& stream : elements) {
     if (*stream) stream->Source().SetPitch(stream->OwnPitch());
   }
 }
 
 // These two walk a copy, since a stream that stops may leave the list and its callbacks may add to it.
 void AudioStreamContainer::StopSounds(float fade_duration) {
-  for (const auto& stream : std::vector(elements_)) stream->Stop(fade_duration);
+  for (const auto& stream : std::vector(elements)) stream->Stop(fade_duration);
 }
 
 int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_duration) {
   if (snd_name.empty()) return 0;
   AudioControllerBase::LogMessage(fmt::format("StopSound {} with fade {}", snd_name, fade_duration));
   int count = 0;
-  for (const auto& stream : std::vector(elements_)) {
+  for (const auto& stream : std::vector(elements)) {
     if (!stream->IsPlayingClip(snd_name, true)) continue;
     stream->Stop(fade_duration);
     ++count;
@@ -67,11 +67,11 @@ int AudioStreamContainer::StopSound(std::string_view snd_name, float fade_durati
 
 bool AudioStreamContainer::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) const {
   return std::ranges::any_of(
-      elements_, [&](const auto& stream) { return stream->IsPlayingClip(snd_name, searchInWholeSequence); });
+      elements, [&](const auto& stream) { return stream->IsPlayingClip(snd_name, searchInWholeSequence); });
 }
 
 PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
-  for (const auto& stream : elements_) {
+  for (const auto& stream : elements) {
     if (stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
   }
   return PlayingSound::Empty;
@@ -79,22 +79,22 @@ PlayingSound AudioStreamContainer::GetPlaying(std::string_view snd_name) const {
 
 std::vector<PlayingSound> AudioStreamContainer::GetAllPlaying() const {
   std::vector<PlayingSound> sounds;
-  for (const auto& stream : elements_) {
+  for (const auto& stream : elements) {
     if (stream->IsPlaying()) sounds.emplace_back(*stream);
   }
   return sounds;
 }
 
 std::shared_ptr<AudioStream> AudioStreamContainer::GetEmpty() {
-  for (const auto& stream : elements_) {
+  for (const auto& stream : elements) {
     if (IsPooled(*stream) && !stream->IsPlaying()) return stream;
   }
   AudioControllerBase::LogMessage("Creating new stream on group " + Name());
-  return AudioStream::Create(src_parent_->Add<SoundSource>(), *this);
+  return AudioStream::Create(src_parent->Add<SoundSource>(), *this);
 }
 
 bool AudioStreamContainer::IsPooled(const AudioStream& stream) const {
-  return src_parent_ && stream.IsAttachedTo(*src_parent_);
+  return src_parent && stream.IsAttachedTo(*src_parent);
 }
 
 }  // namespace Daxo::Audio

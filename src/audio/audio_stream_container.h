@@ -20,7 +20,7 @@ class AudioStreamContainer {
   AudioStreamContainer(const AudioGroupSettings& group_settings, std::string name);
   AudioStreamContainer(const AudioStreamContainer&) = delete;
 
-  const std::string& Name() const { return stream_type_name_; }
+  const std::string& Name() const { return stream_type_name; }
   bool IsMusicLike() const { return group_settings_.isMusicLike; }
 
   float Volume() const { return volume_; }
@@ -29,10 +29,10 @@ class AudioStreamContainer {
   bool IsMuted() const { return mute_; }
   void Mute(bool param, bool save_prefs = false);
   // In a solo group a new sound stops the others.
-  bool Solo() const { return solo_playing_; }
-  void SetSolo(bool solo) { solo_playing_ = solo; }
+  bool Solo() const { return solo_playing; }
+  void SetSolo(bool solo) { solo_playing = solo; }
   // Whether the pitch follows the game's time scale.
-  bool HandleTimeScale() const { return handle_time_scale_; }
+  bool HandleTimeScale() const { return handle_time_scale; }
   void SetHandleTimeScale(bool handle);
 
   // Clip names ignore case.
@@ -44,21 +44,21 @@ class AudioStreamContainer {
 
   std::shared_ptr<AudioStream> GetEmpty();
   bool IsPooled(const AudioStream& stream) const;
-  void BindStream(std::shared_ptr<AudioStream> stream) { elements_.push_back(std::move(stream)); }
-  void UnbindStream(const std::shared_ptr<AudioStream>& stream) { std::erase(elements_, stream); }
+  void BindStream(std::shared_ptr<AudioStream> stream) { elements.push_back(std::move(stream)); }
+  void UnbindStream(const std::shared_ptr<AudioStream>& stream) { std::erase(elements, stream); }
 
   // Gives the new volume times the multiplier, while Volume() still has the old value.
   Event<float> OnGroupVolumeChanged;
 
  private:
-  std::string stream_type_name_;
+  std::string stream_type_name;
   AudioGroupSettings group_settings_;
-  Ref<Node> src_parent_;
-  std::vector<std::shared_ptr<AudioStream>> elements_;
+  Ref<Node> src_parent;
+  std::vector<std::shared_ptr<AudioStream>> elements;
   float volume_;
   bool mute_;
-  bool solo_playing_;
-  bool handle_time_scale_ = false;
+  bool solo_playing;
+  bool handle_time_scale = false;
 };
 
 }  // namespace Daxo::Audio

@@ -106,10 +106,10 @@ TEST_F(FireTest, ThePausePanelHoldsTheCountdown) {
   Arrive(2);
   Wait(62 - 0.55);
   EXPECT_NEAR(Mission().timer->arrow->LocalAngle(), 270, 2);
-  Tap("PauseButton");
+  Tap("EscButton");
   Wait(300);
   EXPECT_NEAR(Mission().timer->AmountFloat(), 0.75f, 0.01f);
-  Tap("Resume");
+  Tap("PausePanel/EscButton");
   Wait(0.5);
   FinishMission(*this);
 }
@@ -127,7 +127,7 @@ TEST_F(FireTest, LeavingAtAnyMomentGivesAQuietMenuAndAFreshMission) {
     Back();
     Wait(0.5);
     Up();
-    Tap("PausePanel/Home");
+    Tap("PausePanel/menuTable");
     Wait(2);
     if (GameManager::Instance->gSceneName == Screen::RateMeScene) GameManager::Instance->HideRateMe();
     ExpectQuietMenu();

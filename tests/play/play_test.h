@@ -24,7 +24,7 @@ class PlayTest : public testing::Test, public Harness {
   // Straight to a screen, for those that are not one tap from the menu.
   void Open(Screen screen);
 
-  // The first active node whose path ends so: "Play", "PausePanel/Home".
+  // The first active node whose path ends so: "Play", "PausePanel/Restart".
   Node* FindActive(std::string_view path) const;
   Node& Get(std::string_view path) const;
   void Tap(std::string_view path) { Tap(PixelOf(Get(path))); }

@@ -25,7 +25,7 @@ TEST_F(RescueTest, ANewChildPlaysFromTheMenuToThreeMedalsAndBack) {
     EXPECT_EQ(TimesHeard(line), 1) << line;
   }
 
-  Tap("Results/Leave");
+  Tap("Results/menuTable");
   AwaitScreen(Screen::RateMeScene);
   CloseRateMe(*this);
   ExpectQuietMenu();
@@ -40,7 +40,7 @@ TEST_F(RescueTest, ASeasonedChildGetsTheLongestRescueAndThenRunsOutOfTime) {
   EXPECT_EQ(TimesHeard("bucket"), 10);
   ExpectResults("x6", 3);
 
-  Tap("Results/Again");
+  Tap("Results/Restart");
   AwaitScreen(Screen::RateMeScene);
   CloseRateMe(*this);
   AwaitScreen(Screen::Road);

@@ -137,10 +137,10 @@ TEST_F(RoadTest, TenStrokesMendAFlatTire) {
 TEST_F(RoadTest, APauseAtTheStartOfABreakdownCanBeEnded) {
   StartDrive();
   BreakDown();
-  Tap("PauseButton");
+  Tap("Road/Pause");
   Wait(2);
   EXPECT_FALSE(FindActive("Pump"));
-  Tap("Resume");
+  Tap("PausePanel/EscButton");
   AwaitNode("Pump", 5);
 }
 
@@ -158,7 +158,7 @@ TEST_F(RoadTest, TheTimeIsOverTableStopsTheDriveAndLeadsHome) {
   Road().GameOver();
   Wait(0.5);
   EXPECT_EQ(Clock::Scale(), 0);
-  Tap("TimeIsOver/Leave");
+  Tap("TimeIsOver/menuTable");
   ExpectQuietMenu();
 }
 

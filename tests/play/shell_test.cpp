@@ -122,7 +122,7 @@ TEST_F(PausePanelTest, StopsTimeOnceDownAndKeepsTapsFromTheScreen) {
 
   panel->Init();
   EXPECT_EQ(Clock::Scale(), 1);
-  EXPECT_FALSE(FindActive("Resume"));
+  EXPECT_FALSE(FindActive("PausePanel/EscButton"));
 }
 
 TEST_F(PausePanelTest, ADropThatIsCutShortNeverStopsTime) {

@@ -44,7 +44,7 @@ TEST_F(TouchSizeTest, EverythingTouchedInAnyGameFitsASmallFinger) {
   Finish(Game::Workshop);
   Open(Screen::Road);
   Back();
-  AwaitNode("PausePanel/Home");
+  AwaitNode("PausePanel/menuTable");
   Wait(2);
 
   EXPECT_GT(targets.size(), 50u);

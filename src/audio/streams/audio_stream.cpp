@@ -21,16 +21,16 @@ std::shared_ptr<AudioStream> AudioStream::Create(SoundSource& source, AudioStrea
 }
 
 PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
-  if (!src_) LogClip("Play is called without a source", true);
-  if (!src_ || handler.audio_clips.empty() || (firstOnly && !handler.audio_clips.front())) {
+  if (!src) LogClip("Play is called without a source", true);
+  if (!src || handler.audio_clips.empty() || (firstOnly && !handler.audio_clips.front())) {
     if (!container_.IsPooled(*this)) container_.UnbindStream(shared_from_this());
     return PlayingSound::Empty;
   }
   OnComplete = handler.complete_action;
   OnStop.Clear();
-  src_->SetIgnoreListenerPause(handler.ignore_pause);
-  src_->SetBus(handler.mixer_group);
-  src_->SetMuted(container_.IsMuted());
+  src->SetIgnoreListenerPause(handler.ignore_pause);
+  src->SetBus(handler.mixer_group);
+  src->SetMuted(container_.IsMuted());
   SetPitch(handler.pitch);
   SetVolume(handler.volume);
   playing_ = true;
@@ -42,48 +42,48 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
 
 void AudioStream::PlaySingle(const AudioHandler& handler) {
   const ClipRef& clip = handler.audio_clips.front();
-  src_->SetLoop(handler.loop);
-  src_->SetClip(clip);
-  if (handler.start_time > 0 && clip->Length() > 0) src_->SetPosition(std::fmod(handler.start_time, clip->Length()));
-  src_->Play();
+  src->SetLoop(handler.loop);
+  src->SetClip(clip);
+  if (handler.start_time > 0 && clip->Length() > 0) src->SetPosition(std::fmod(handler.start_time, clip->Length()));
+  src->Play();
   if (!handler.loop && handler.managed_call_stop) StartSoundStopMonitor();
   LogClip("Play");
 }
 
 void AudioStream::PlaySequence(const AudioHandler& handler) {
-  src_->SetLoop(false);
-  src_->Stop();
-  sequence_playing_ = AudioSequenceStream::Start(handler, shared_from_this());
+  src->SetLoop(false);
+  src->Stop();
+  sequence_playing = AudioSequenceStream::Start(handler, shared_from_this());
   std::vector<std::string> names;
   for (const ClipRef& clip : handler.audio_clips) names.push_back(clip ? clip->Name() : "");
   AudioControllerBase::LogMessage("Playing sequence " + Utils::ConvertToString(names));
 }
 
 void AudioStream::Pause(bool pause) {
-  if (!src_) return LogClip("Pause is called without a source", true);
+  if (!src) return LogClip("Pause is called without a source", true);
   if (!playing_) return LogClip("Pause is called on non-playing AudioStream", true);
   paused_ = pause;
-  src_->SetPaused(pause);
+  src->SetPaused(pause);
 }
 
 void AudioStream::Stop() {
   if (!playing_) return;
   const auto self = shared_from_this();
-  smooth_volume_change_action_.Stop();
-  sound_stop_monitor_.Stop();
-  if (const auto sequence = std::exchange(sequence_playing_, nullptr)) sequence->Stop();
+  smooth_volume_change_action.Stop();
+  sound_stop_monitor.Stop();
+  if (const auto sequence = std::exchange(sequence_playing, nullptr)) sequence->Stop();
   if (!container_.IsPooled(*this)) container_.UnbindStream(self);
   playing_ = false;
   paused_ = false;
   OnComplete = {};
-  LogClip(src_ ? "Stopped" : "Stop is called without a source");
-  if (src_) src_->SetClip(nullptr);
+  LogClip(src ? "Stopped" : "Stop is called without a source");
+  if (src) src->SetClip(nullptr);
   OnStop.InvokeAndClear();
 }
 
 void AudioStream::Stop(float fade_duration) {
   if (!playing_) return;
-  if (!src_ || !src_->Loops()) fade_duration = std::min(fade_duration, GetTimeLeft());
+  if (!src || !src->Loops()) fade_duration = std::min(fade_duration, GetTimeLeft());
   SetSmoothVolume(fade_duration, 0, {this, [this] { Stop(); }});
 }
 
@@ -98,8 +98,8 @@ void AudioStream::CompleteStream() {
 }
 
 void AudioStream::StartSoundStopMonitor() {
-  if (!sound_stop_monitor_.IsRunning())
-    sound_stop_monitor_ = CoroutineHandler::Start(CompleteAtEnd(shared_from_this()));
+  if (!sound_stop_monitor.IsRunning())
+    sound_stop_monitor = CoroutineHandler::Start(CompleteAtEnd(shared_from_this()));
 }
 
 Routine AudioStream::CompleteAtEnd(std::shared_ptr<AudioStream> stream) {
@@ -108,29 +108,29 @@ Routine AudioStream::CompleteAtEnd(std::shared_ptr<AudioStream> stream) {
 }
 
 float AudioStream::GetTimeLeft() const {
-  if (playing_ && IsSequence()) return sequence_playing_->length;
-  if (!playing_ || !src_ || !src_->Clip()) return kIdleTimeLeft;
-  return (src_->Clip()->Length() - src_->Position()) / std::abs(pitch_self_);
+  if (playing_ && IsSequence()) return sequence_playing->length;
+  if (!playing_ || !src || !src->Clip()) return kIdleTimeLeft;
+  return (src->Clip()->Length() - src->Position()) / std::abs(pitch_self);
 }
 
 bool AudioStream::IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const {
   const auto isNamed = [&](const ClipRef& clip) { return clip && Strings::EqualIgnoringCase(clip->Name(), clip_name); };
   if (!playing_) return false;
-  if (searchInWholeSequence && IsSequence()) return std::ranges::any_of(sequence_playing_->clips, isNamed);
-  return src_ && isNamed(src_->Clip());
+  if (searchInWholeSequence && IsSequence()) return std::ranges::any_of(sequence_playing->clips, isNamed);
+  return src && isNamed(src->Clip());
 }
 
-std::string AudioStream::GetClipName() const { return src_ && src_->Clip() ? src_->Clip()->Name() : ""; }
+std::string AudioStream::GetClipName() const { return src && src->Clip() ? src->Clip()->Name() : ""; }
 
 void AudioStream::SetVolume(float volume) {
-  volume_self_ = volume;
-  if (src_) src_->SetVolume(container_.VolumeMultiplierForStreams() * volume);
+  volume_self = volume;
+  if (src) src->SetVolume(container_.VolumeMultiplierForStreams() * volume);
 }
 
 void AudioStream::SetSmoothVolume(float duration, float target, Action callback) {
-  smooth_volume_change_action_.Stop();
-  if (duration > 0 && volume_self_ != Clamp01(target)) {
-    smooth_volume_change_action_ =
+  smooth_volume_change_action.Stop();
+  if (duration > 0 && volume_self != Clamp01(target)) {
+    smooth_volume_change_action =
         CoroutineHandler::Start(Fade(shared_from_this(), duration, Clamp01(target), callback));
     return;
   }
@@ -139,25 +139,25 @@ void AudioStream::SetSmoothVolume(float duration, float target, Action callback)
 }
 
 Routine AudioStream::Fade(std::shared_ptr<AudioStream> stream, float duration, float target, Action callback) {
-  const float rate = Utils::CalcMultiplier(stream->volume_self_, target, duration);
-  while (stream->volume_self_ != target) {
-    stream->SetVolume(Approach(stream->volume_self_, target, rate * stream->FrameTime()));
+  const float rate = Utils::CalcMultiplier(stream->volume_self, target, duration);
+  while (stream->volume_self != target) {
+    stream->SetVolume(Approach(stream->volume_self, target, rate * stream->FrameTime()));
     co_await NextFrame();
   }
   callback();
 }
 
 void AudioStream::SetPitch(float pitch) {
-  pitch_self_ = pitch;
-  if (src_) src_->SetPitch(FollowsTimeScale() ? pitch * Clock::Scale() : pitch);
+  pitch_self = pitch;
+  if (src) src->SetPitch(FollowsTimeScale() ? pitch * Clock::Scale() : pitch);
 }
 
 void AudioStream::SetLoops(int repetitions) {
-  if (src_) src_->SetLoop(!IsSequence() && repetitions < 0);
+  if (src) src->SetLoop(!IsSequence() && repetitions < 0);
   if (IsSequence()) {
-    sequence_playing_->repeats = repetitions;
+    sequence_playing->repeats = repetitions;
   } else if (repetitions < 0) {
-    sound_stop_monitor_.Stop();
+    sound_stop_monitor.Stop();
   } else {
     if (repetitions > 1) {
       LogClip(
@@ -169,19 +169,19 @@ void AudioStream::SetLoops(int repetitions) {
 }
 
 void AudioStream::SetOutputMixerGroup(MixBusRef mixer_group) {
-  if (src_) src_->SetBus(std::move(mixer_group));
+  if (src) src->SetBus(std::move(mixer_group));
 }
 
 bool AudioStream::FollowsTimeScale() const {
-  return container_.HandleTimeScale() && src_ && !src_->IgnoresListenerPause();
+  return container_.HandleTimeScale() && src && !src->IgnoresListenerPause();
 }
 
 float AudioStream::FrameTime() const {
-  return src_ && src_->IgnoresListenerPause() ? Clock::RealDelta() : Clock::Delta();
+  return src && src->IgnoresListenerPause() ? Clock::RealDelta() : Clock::Delta();
 }
 
 void AudioStream::LogClip(std::string_view msg, bool error) const {
-  const std::string source = src_ ? src_->GetNode().name : "source is missing";
+  const std::string source = src ? src->GetNode().name : "source is missing";
   AudioControllerBase::LogMessage(fmt::format("{} [{}] {}", source, GetClipName(), msg), error);
 }
 

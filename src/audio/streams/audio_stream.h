@@ -21,9 +21,9 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   static std::shared_ptr<AudioStream> Create(SoundSource& source, AudioStreamContainer& container);
 
   // False once the source has been destroyed.
-  explicit operator bool() const { return static_cast<bool>(src_); }
-  SoundSource& Source() const { return *src_; }
-  bool IsAttachedTo(const Node& node) const { return src_ && &src_->GetNode() == &node; }
+  explicit operator bool() const { return static_cast<bool>(src); }
+  SoundSource& Source() const { return *src; }
+  bool IsAttachedTo(const Node& node) const { return src && &src->GetNode() == &node; }
 
   PlayingSound Play(const AudioHandler& handler, bool firstOnly);
   void Pause(bool pause);
@@ -34,17 +34,17 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
 
   bool IsPlaying() const { return playing_; }
   bool IsPaused() const { return paused_; }
-  bool IsSequence() const { return sequence_playing_ != nullptr; }
+  bool IsSequence() const { return sequence_playing != nullptr; }
   // Tells the stream's sounds apart.
   unsigned SoundNumber() const { return soundNumber_; }
   float GetTimeLeft() const;
   bool IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const;
   std::string GetClipName() const;
 
-  float OwnVolume() const { return volume_self_; }
+  float OwnVolume() const { return volume_self; }
   void SetVolume(float volume);
   void SetSmoothVolume(float duration, float target, Action callback);
-  float OwnPitch() const { return pitch_self_; }
+  float OwnPitch() const { return pitch_self; }
   void SetPitch(float pitch);
   void SetLoops(int repetitions);
   void SetOutputMixerGroup(MixBusRef mixer_group);
@@ -58,23 +58,23 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   SafeEvent<> OnStop;
 
  private:
-  AudioStream(SoundSource& source, AudioStreamContainer& container) : src_(source), container_(container) {}
+  AudioStream(SoundSource& source, AudioStreamContainer& container) : src(source), container_(container) {}
 
   void PlaySingle(const AudioHandler& handler);
   void PlaySequence(const AudioHandler& handler);
   static Routine CompleteAtEnd(std::shared_ptr<AudioStream> stream);
   static Routine Fade(std::shared_ptr<AudioStream> stream, float duration, float target, Action callback);
 
-  Ref<SoundSource> src_;
+  Ref<SoundSource> src;
   AudioStreamContainer& container_;
   bool playing_ = false;
   bool paused_ = false;
   unsigned soundNumber_ = 0;
-  float volume_self_ = 1;
-  float pitch_self_ = 1;
-  std::shared_ptr<AudioSequenceStream> sequence_playing_;
-  RoutineHandle sound_stop_monitor_;
-  RoutineHandle smooth_volume_change_action_;
+  float volume_self = 1;
+  float pitch_self = 1;
+  std::shared_ptr<AudioSequenceStream> sequence_playing;
+  RoutineHandle sound_stop_monitor;
+  RoutineHandle smooth_volume_change_action;
 };
 
 }  // namespace Daxo::Audio

@@ -73,7 +73,7 @@ void AddSoundToggle(Node& node, int order) {
 }
 
 PauseModule& AddPausePanel(Node& screen, ButtonType pauseType) {
-  Node& pauseButton = PinToCorner(screen.Child("PauseButton"), Corner::TopLeft);
+  Node& pauseButton = PinToCorner(screen.Child(pauseType == ButtonType::Pause ? "Pause" : "EscButton"), Corner::TopLeft);
   AddButton(pauseButton, "common/button_pause", pauseType);
 
   auto& pause = screen.Child("PausePanel", {0, 8, -5}).Add<PauseModule>();
@@ -84,8 +84,8 @@ PauseModule& AddPausePanel(Node& screen, ButtonType pauseType) {
   constexpr int kOnBoard = Order::kPanels + 2;
   AddVeil(board.Child("Veil"), Order::kPanels);
   AddSprite(board, "Frame", "common/panel", {}, Order::kPanels + 1);
-  AddButton(board.Child("Home", {-2.7f, -0.1f}), "common/button_home", ButtonType::menuTable, kOnBoard);
-  AddButton(board.Child("Resume").SetScale(1.7f), "common/button_play", ButtonType::EscButton, kOnBoard);
+  AddButton(board.Child("menuTable", {-2.7f, -0.1f}), "common/button_home", ButtonType::menuTable, kOnBoard);
+  AddButton(board.Child("EscButton").SetScale(1.7f), "common/button_play", ButtonType::EscButton, kOnBoard);
   AddButton(board.Child("Restart", {2.7f, -0.1f}), "common/button_restart", ButtonType::Restart, kOnBoard);
   AddSoundToggle(board.Child("Sound", {4.2f, 2.3f}), kOnBoard);
   return pause;

@@ -22,5 +22,5 @@ Node& AddWorldCanvas(Node& node, Vec2 size, int order);
 // Its touchable child is "SoundToggle".
 void AddSoundToggle(Node& node, int order = Order::kButtons);
 
-// "PauseButton" in the top left corner, and "PausePanel" with "Resume", "Restart", "Home" and the sound toggle.
+// "Pause" or "EscButton" at the top left, and "PausePanel" with "EscButton", "Restart", "menuTable" and a sound toggle.
 PauseModule& AddPausePanel(Node& screen, ButtonType pauseType = ButtonType::EscButton);

@@ -73,9 +73,9 @@ TableFinish& AddResultsTable(Node& screen) {
     AddSprite(table, "MedalPlace", "fire/medal_place", place, kTableOrder + 1);
     results.medals[i] = AddSprite(table, "Medal", "fire/medal", place, kTableOrder + 2).GetNode();
   }
-  AddButton(table.Child("Leave", {-1.3f, -2.6f}).SetScale(1.15f), "common/button_home", ButtonType::menuTable,
+  AddButton(table.Child("menuTable", {-1.3f, -2.6f}).SetScale(1.15f), "common/button_home", ButtonType::menuTable,
             kTableOrder + 2);
-  AddButton(table.Child("Again", {1.3f, -2.6f}).SetScale(1.15f), "common/button_restart", ButtonType::Restart,
+  AddButton(table.Child("Restart", {1.3f, -2.6f}).SetScale(1.15f), "common/button_restart", ButtonType::Restart,
             kTableOrder + 2);
 
   results.celebration = AddCelebration(table);

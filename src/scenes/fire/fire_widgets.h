@@ -4,5 +4,5 @@
 
 Timer& AddCountdown(Node& node);
 void AddProgressFrame(Node& screen, FireLocation& mission);
-// "Results", with the buttons "Again" and "Leave".
+// "Results", with the buttons "Restart" and "menuTable".
 TableFinish& AddResultsTable(Node& screen);

@@ -129,7 +129,7 @@ void AddControls(Node& screen, RoadLocation& road) {
   Node& board = *road.tablePause->board;
   board.Add<ZoomProof>();
   // The back key is ignored during a breakdown, and this button must not be.
-  board.Find("Resume")->Get<ButtonController>()->type = ButtonType::Resume;
+  board.Find("EscButton")->Get<ButtonController>()->type = ButtonType::Resume;
 
   Node& next = screen.Child("Next", {4.4f, 0.9f}).SetScale(1.5f);
   AddButton(next, "common/button_next", ButtonType::nextLocation);
@@ -141,8 +141,8 @@ void AddControls(Node& screen, RoadLocation& road) {
 Node& AddTimeIsOverTable(Node& screen) {
   Node& table = screen.Child("TimeIsOver", {0, RoadLocation::kTableParkedY});
   AddSprite(table, "Frame", "common/panel", {}, Order::kPanels).GetNode().SetScale(0.55f);
-  AddButton(table.Child("Leave", {-1.1f, 0}), "common/button_home", ButtonType::menuTable, Order::kPanels + 1);
-  AddButton(table.Child("Again", {1.1f, 0}), "common/button_restart", ButtonType::Restart, Order::kPanels + 1);
+  AddButton(table.Child("menuTable", {-1.1f, 0}), "common/button_home", ButtonType::menuTable, Order::kPanels + 1);
+  AddButton(table.Child("Restart", {1.1f, 0}), "common/button_restart", ButtonType::Restart, Order::kPanels + 1);
   return table;
 }
 

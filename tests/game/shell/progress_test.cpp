@@ -35,6 +35,8 @@ TEST_F(ProgressTest, ChoicesComeRoundInTurn) {
   EXPECT_EQ(GetBrokenEngineDetail(), "water2");
   Prefs::SetText("BrokenEngineDetail", "horn");
   EXPECT_THAT(Draw(2, GetBrokenEngineDetail), ElementsAre("motor", "battery"));
+  Prefs::SetText("RefillTask", "nozzle");
+  EXPECT_THAT(Draw(2, TaskForRefill), ElementsAre("nozzle", "nozzle"));
 }
 
 TEST_F(ProgressTest, TheTaskQueueRunsOnceAndFlagsTwoOfItsTasks) {

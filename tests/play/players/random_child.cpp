@@ -6,7 +6,7 @@
 namespace {
 
 bool LeavesTheScreen(const Node& node) {
-  return node.name == "Home" || node.name == "EscButton" || node.name == "menuTable" || node.name == "Restart";
+  return node.name == "HomeButton" || node.name == "menuTable" || node.name == "Restart";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ class FireCar : public Component {
   Ref<Node> ladderPos_y;
   Ref<SoundSource> ladder;
 
+  Node& ransform() const { return GetNode(); }
+
   void Init();
   void Process();
   void LadderActivate(Window& window);

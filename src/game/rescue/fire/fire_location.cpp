@@ -77,7 +77,7 @@ void FireLocation::TapToWindow(Window& window) {
   if (!window.Personage_t() || carIsOccupied || !start) return;
   carIsOccupied = true;
   window.SetPersonage_t(false);
-  Tweens::MoveX(car->GetNode(), window.GetNode().Position().x + kLadderOffset, 0.5f);
+  Tweens::MoveX(car->ransform(), window.GetNode().Position().x + kLadderOffset, 0.5f);
   car->LadderActivate(window);
 }
 

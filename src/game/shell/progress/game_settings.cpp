@@ -124,7 +124,12 @@ bool GetRateModuleState() { return Prefs::GetInt(kRateKey) == 1; }
 void SetRateModuleState(bool state) { Store(kRateKey, state ? 1 : 0); }
 
 std::string GetBrokenEngineDetail() { return TakeFromCycle(kDetailKey, details); }
-std::string TaskForRefill() { return TakeFromCycle(kRefillKey, kRefillTasks); }
+
+std::string TaskForRefill() {
+  std::string stored = Prefs::GetText(kRefillKey);
+  const bool foreign = Prefs::Has(kRefillKey) && std::ranges::find(kRefillTasks, stored) == std::end(kRefillTasks);
+  return foreign ? stored : TakeFromCycle(kRefillKey, kRefillTasks);
+}
 
 void SetBrokenEngineDetail(std::string_view name) {
   if (std::ranges::find(details, name) != std::end(details)) Store(kDetailKey, name);
