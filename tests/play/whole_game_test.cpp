@@ -62,8 +62,8 @@ bool WholeGameTest::CloseAd() {
 
 void WholeGameTest::ReturnToMenu() {
   // A flat tire and a full tank allow no pause: the way out is onward.
-  constexpr std::string_view kWaysOut[] = {"PausePanel/menuTable", "RateMeScene/Close", "Results/menuTable", "Road/Pump",
-                                           "Road/Next"};
+  constexpr std::string_view kWaysOut[] = {"PausePanel/menuTable", "RateMeScene/Close", "Results/menuTable",
+                                           "Road/Pump", "Road/Next"};
   const auto& shell = GameManager::Instance;
   for (int tries = 0; shell->gLoading || shell->gSceneName != Screen::Menu; ++tries) {
     if (tries == 60) throw std::runtime_error("Stuck on " + Daxo::Utils::NameOf(shell->gSceneName));

@@ -82,7 +82,7 @@ TEST_F(DriveTest, PlaysAtThePixelsItListsAndKeepsWhatWasStored) {
 }
 
 TEST_F(DriveTest, ABadCommandGetsAnErrorAndRunsNoFrame) {
-  const std::vector<std::string> commands{"state", "",    "dance",    "wait", "wait -1", "wait nan", "down 5",
+  const std::vector<std::string> commands{"state",    "",    "dance",     "wait", "wait -1", "wait nan", "down 5",
                                           "move a b", "key", "key space", "pref", "shot",    "state"};
   ASSERT_EQ(Drive(commands), 0);
   ASSERT_EQ(answers.size(), commands.size());

@@ -98,8 +98,7 @@ void AudioStream::CompleteStream() {
 }
 
 void AudioStream::StartSoundStopMonitor() {
-  if (!sound_stop_monitor.IsRunning())
-    sound_stop_monitor = CoroutineHandler::Start(CompleteAtEnd(shared_from_this()));
+  if (!sound_stop_monitor.IsRunning()) sound_stop_monitor = CoroutineHandler::Start(CompleteAtEnd(shared_from_this()));
 }
 
 Routine AudioStream::CompleteAtEnd(std::shared_ptr<AudioStream> stream) {

@@ -73,7 +73,8 @@ void AddSoundToggle(Node& node, int order) {
 }
 
 PauseModule& AddPausePanel(Node& screen, ButtonType pauseType) {
-  Node& pauseButton = PinToCorner(screen.Child(pauseType == ButtonType::Pause ? "Pause" : "EscButton"), Corner::TopLeft);
+  Node& pauseButton =
+      PinToCorner(screen.Child(pauseType == ButtonType::Pause ? "Pause" : "EscButton"), Corner::TopLeft);
   AddButton(pauseButton, "common/button_pause", pauseType);
 
   auto& pause = screen.Child("PausePanel", {0, 8, -5}).Add<PauseModule>();

@@ -17,8 +17,12 @@ class WholeSceneTest : public RigFixture {
     Node& canvas = ui::AddCanvas(scene, "Canvas", ui::Canvas::Mode::InCamera, 10);
     caption = ui::AddLabel(canvas, "Caption", "", 120, ui::Centred({0, 400}, {1600, 200}));
     caption->color = kWhite;
-    const ParticleStyle spark{
-        .pictures = {"motion/tile"}, .colors = {{0, 1, 0}}, .burst = 1, .lifetime = 3, .speed = 0, .playsWhenShown = false};
+    const ParticleStyle spark{.pictures = {"motion/tile"},
+                              .colors = {{0, 1, 0}},
+                              .burst = 1,
+                              .lifetime = 3,
+                              .speed = 0,
+                              .playsWhenShown = false};
     sparks = scene.Child("Sparks", {-5, 1}).Add<Particles>(spark, 5);
     disc = AddDraggable<SpriteTouchHandler>(scene.Child("Disc", {-5, -3}), "test/disc", 20);
     disc->ObjTouchUp += [this](SpriteTouchHandler&) {
