@@ -15,6 +15,8 @@ enum Layer { kBoard, kPlate, kWire, kGlow, kFitting };
 constexpr Vec3 kBoardCentre{1.2f, -0.4f};
 constexpr int kColumns = 5;
 constexpr int kRows = 3;
+constexpr int kMiddleColumn = kColumns / 2;
+constexpr int kMiddleRow = kRows / 2;
 constexpr float kTileSize = 2.2f;
 // The battery and the lamp stand on the two ends of the wire.
 constexpr std::string_view kBatteryEnd = "╶";
@@ -85,7 +87,7 @@ void BuildLevel(Node& node, const Json& data) {
     for (int row = kRows - 1; row >= 0; --row) {
       const auto sign = std::ranges::find(kSigns, cells.at(row).at(column), &Sign::text);
       if (sign == kSigns.end()) continue;
-      const Vec3 position = Vec3(column - kColumns / 2, kRows / 2 - row) * kTileSize;
+      const Vec3 position = Vec3(column - kMiddleColumn, kMiddleRow - row) * kTileSize;
       AddTile(level, fmt::format("Tile{}{}", row, column), position, *sign);
       if (sign->text == kBatteryEnd) AddBattery(node, position);
       if (sign->text == kLampEnd) level.lampPosition = kBoardCentre + position;
