@@ -55,6 +55,7 @@ TableFinish& AddResultsTable(Node& screen) {
   Node& table = screen.Child("Results");
   auto& results = table.Add<TableFinish>();
   results.tableTransform = table;
+  table.Child("Veil").Add<Veil>().sortOrder = kTableOrder - 1;
   AddSprite(table, "Frame", "common/panel", {0, 0.4f}, kTableOrder);
 
   const auto addRow = [&](std::string name, float x) -> Node& {
