@@ -1,6 +1,7 @@
 #include "play/publisher.h"
 
 #include "platform/render/picture.h"
+#include "platform/storage/files.h"
 #include "platform/storage/resources.h"
 #include "platform/storage/text.h"
 #include "platform/web/web_request.h"
@@ -16,6 +17,16 @@ constexpr char kFakeNetworkRules[] = R"({
   "children_tagged": 1, "for_families": 1, "ask_consent": 0, "ratingFilter": 1, "debugMode": true,
   "interstitial_delay": 0, "rewarded_video_delay": 0, "loadingMode": 1})";
 
+// After the two named apps, the endless entry that the game adds takes over.
+constexpr char kHouseRules[] = R"({
+  "providers": [
+    {"net": "DaxoTarget", "label": "Boats", "lvl": 1,
+     "settings": "{\"banner_alias\": \"boats\", \"inter_alias\": \"boats\", \"reward_alias\": \"boats\"}"},
+    {"net": "DaxoTarget", "label": "Zoo", "lvl": 0,
+     "settings": "{\"banner_alias\": \"any\", \"inter_alias\": \"zoo\", \"inter_suffix\": \"_2\", \"reward_alias\": \"any\"}"}],
+  "Banner": [0, 1], "Interstitial": [0, 1], "Rewarded": [0], "target_ad_root": "SERVER/ads/",
+  "interstitial_delay": 0})";
+
 constexpr char kPromoSet[] = R"({"pub": "Makers", "promo_set": [
   {"app_bundle": "boats", "app_alias": "boats", "app_name": "Boats", "app_weight": 3, "icon_url": "SERVER/icon"},
   {"app_bundle": "farm", "app_alias": "farm", "app_name": "Farm", "app_weight": 0.5, "icon_url": "SERVER/icon"}]})";
@@ -26,9 +37,16 @@ constexpr char kPopularity[] = R"({
   "adsAlias": [1, 4], "adsContent": ["SERVER/icon", ""],
   "languages": ["English"], "localTitle": ["A surprise"], "localMessage": ["Open the chest"]})";
 
-std::map<std::string, std::string> Replies(Publisher::Ads) {
+std::map<std::string, std::string> Replies(Publisher::Ads ads) {
+  const std::string video = Files::Read(Resources::Find("test_media/short.mp4").value());
+  const std::string picture = Files::Read(Resources::Find("test_media/picture.jpg").value());
   return {
-      {"/Scr/getmediationrules.php", kFakeNetworkRules},
+      {"/Scr/getmediationrules.php", ads == Publisher::Ads::House ? kHouseRules : kFakeNetworkRules},
+      {"/Scr/home_ads.php", R"({"image": "SERVER/icon", "title": "Boats &#38; ships"})"},
+      {"/ads/boats.mp4", video},
+      {"/ads/boats.jpg", picture},
+      {"/ads/zoo_2.mp4", video},
+      {"/ads/zoo_2.jpg", picture},
       {"/Scr/getpromosetjson.php", kPromoSet},
       {"/DaxoData/AndroidPriorityGames.json", kPopularity},
       {"/Scr/popular_notify.php", "SERVER/icon"},

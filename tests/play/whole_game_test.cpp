@@ -56,7 +56,7 @@ bool WholeGameTest::TapIfInView(std::string_view path) {
 
 bool WholeGameTest::CloseAd() {
   if (!Daxo::AdsManager::IsDisplayedInterstitial()) return false;
-  adsClosed_ += TapIfInView("DebugControls/Control");
+  adsClosed_ += TapIfInView("HomeVideo/CloseBtn") || TapIfInView("DebugControls/Control");
   return true;
 }
 
