@@ -1,5 +1,6 @@
 #include "promo/house_ads/views/banner_view.h"
 
+#include "ads/banner/banner_anchor.h"
 #include "ads/banner/editor_banner_utils.h"
 #include "framework/basement/agents/service_container.h"
 #include "framework/basement/events/coroutine_handler.h"
@@ -26,23 +27,6 @@ constexpr float kPulseDepth = 0.16f;
 
 // From 0 to 1 and back, one way in each unit of `t`.
 float BackAndForth(float t) { return 1 - std::abs(std::fmod(t, 2.0f) - 1); }
-
-Vec2 AnchorOf(AdPosition position) {
-  switch (position) {
-    case AdPosition::Top_Centered:
-      return {0.5f, 1};
-    case AdPosition::Top_Left:
-      return {0, 1};
-    case AdPosition::Top_Right:
-      return {1, 1};
-    case AdPosition::Bottom_Left:
-      return {0, 0};
-    case AdPosition::Bottom_Right:
-      return {1, 0};
-    default:
-      return {0.5f, 0};
-  }
-}
 
 }  // namespace
 
@@ -76,7 +60,7 @@ bool BannerView::Refuses(std::string_view what) const {
 
 void BannerView::SetAnchor(AdPosition newPosition) {
   if (Refuses("anchor")) return;
-  const Vec2 anchor = AnchorOf(newPosition);
+  const Vec2 anchor = Core::GetAnchor(newPosition == AdPosition::Undefined ? AdPosition::Bottom_Centered : newPosition);
   bannerTran->SetAnchors(anchor, anchor).SetPivot(anchor);
 }
 
