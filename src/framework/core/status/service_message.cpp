@@ -11,7 +11,8 @@ class WithoutTemplate final : public ServiceMessage {};
 
 Vec2 PointOf(ServiceMessage::Anchor anchor) {
   const int place = static_cast<int>(anchor);
-  return {static_cast<float>(place % 3) * 0.5f, 1 - static_cast<float>(place / 3) * 0.5f};
+  const int row = place / 3;
+  return {static_cast<float>(place % 3) * 0.5f, 1 - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace

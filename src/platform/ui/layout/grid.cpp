@@ -23,7 +23,8 @@ void Grid::Arrange() {
   const Vec2 block = pitch * Vec2(columns, rows) - rule_.spacing;
   const Vec2 start = (inner - block) * Vec2{rule_.align.x, 1 - rule_.align.y};
   for (int i = 0; i < count; ++i) {
-    Put(*members[i], rule_.margins, start + pitch * Vec2(i % columns, i / columns), rule_.cell);
+    const auto row = i / columns;
+    Put(*members[i], rule_.margins, start + pitch * Vec2(i % columns, row), rule_.cell);
   }
 }
 
