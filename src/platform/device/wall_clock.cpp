@@ -43,8 +43,6 @@ int64_t FromLocal(const LocalTime& time) {
   return std::mktime(&fields) * kSecond;
 }
 
-int DayOfYear(int64_t moment) { return LocalFields(moment).tm_yday + 1; }
-
 void SetSource(std::function<int64_t()> now) { PerLaunch<Calendar>().now = std::move(now); }
 
 }  // namespace WallClock

@@ -26,7 +26,6 @@ inline constexpr int64_t kDay = 24 * kHour;
 int64_t Now();
 LocalTime ToLocal(int64_t moment);
 int64_t FromLocal(const LocalTime& time);  // Fields beyond their range carry over: day 32 is in the next month.
-int DayOfYear(int64_t moment);             // From 1, in local time.
 
 // Replaces the system's calendar for this launch.
 void SetSource(std::function<int64_t()> now);

@@ -29,14 +29,6 @@ Tween Tween::InRealTime() const {
   return Changed([](TweenState& state) { state.realTime = true; });
 }
 
-Tween Tween::WhenStarted(Action action) const {
-  return Changed([&](TweenState& state) { state.onStart = std::move(action); });
-}
-
-Tween Tween::WhenStepped(Action action) const {
-  return Changed([&](TweenState& state) { state.onStep = std::move(action); });
-}
-
 Tween Tween::WhenDone(Action action) const {
   return Changed([&](TweenState& state) { state.onDone = std::move(action); });
 }
@@ -45,8 +37,6 @@ bool Tween::IsAlive() const {
   const auto state = State();
   return state && state->IsAlive();
 }
-
-bool Tween::IsPlaying() const { return IsAlive() && !State()->paused; }
 
 void Tween::Kill() const {
   Changed([](TweenState& state) { state.Kill(); });

@@ -24,14 +24,11 @@ class Tween {
   // Every second play runs backwards, so Yoyo(2) is there and back.
   Tween Yoyo(int plays = kForever) const;
   Tween InRealTime() const;
-  Tween WhenStarted(Action action) const;
-  Tween WhenStepped(Action action) const;
   Tween WhenDone(Action action) const;
 
   // True until it is done or killed, also while it waits or is paused; already false inside WhenDone.
   bool IsAlive() const;
   explicit operator bool() const { return IsAlive(); }
-  bool IsPlaying() const;
 
   // Stops it where it is, without WhenDone.
   void Kill() const;

@@ -7,10 +7,6 @@ namespace {
 // Sixty frames of a sixtieth must make a second, whichever way they were rounded.
 constexpr double kSlack = 1e-5;
 
-void Call(const Action& action) {
-  if (action) Guarded(action);
-}
-
 float Mix(float from, float to, float share) { return share == 1 ? to : Lerp(from, to, share); }
 
 }  // namespace
@@ -24,8 +20,6 @@ void TweenState::AddToLastStep(std::shared_ptr<TweenState> part) {
 void TweenState::BeginIfDue(double seconds) {
   if (begun_ || !IsAlive() || delay > seconds + kSlack) return;
   begun_ = true;
-  Call(onStart);
-  if (!IsAlive()) return;
   if (ChangesProperty()) PerLaunch<TweenRunner>().Claim(*this);
   Measure();
   if (steps_.empty()) return;
@@ -60,7 +54,6 @@ double TweenState::AdvanceValue(double seconds) {
   const float share = done ? ShareAtEnd() : ShareNow();
   Write(share);
   if (onNumber) Guarded([&] { onNumber(Mix(from[0], to[0], share)); });
-  if (IsAlive()) Call(onStep);
   if (!done) return 0;
   Finish();
   return std::max(over, 0.0);
@@ -75,10 +68,7 @@ double TweenState::AdvanceSteps(double seconds) {
       stepGoesOn |= part->IsAlive();
     }
     if (!IsAlive()) return 0;
-    if (stepGoesOn) {
-      Call(onStep);
-      return 0;
-    }
+    if (stepGoesOn) return 0;
     seconds = left;
   }
   Finish();
@@ -133,7 +123,7 @@ void TweenState::Settle() {
 void TweenState::Finish() {
   if (!IsAlive()) return;
   ended_ = true;
-  Call(onDone);
+  if (onDone) Guarded(onDone);
 }
 
 void TweenState::Kill() {

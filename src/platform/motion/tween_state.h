@@ -43,8 +43,6 @@ class TweenState {
   bool realTime = false;
   bool paused = false;
   Handler<float> onNumber;
-  Action onStart;
-  Action onStep;
   Action onDone;
 
  private:

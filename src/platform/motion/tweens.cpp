@@ -52,7 +52,6 @@ Tween Move(Node& node, Vec3 to, Pace pace) {
 
 Tween MoveX(Node& node, float to, Pace pace) { return Change(node, kPosition.Only(kFirst), {to}, pace); }
 Tween MoveY(Node& node, float to, Pace pace) { return Change(node, kPosition.Only(kSecond), {0, to}, pace); }
-Tween MoveZ(Node& node, float to, Pace pace) { return Change(node, kPosition.Only(kThird), {0, 0, to}, pace); }
 
 Tween MoveLocal(Node& node, Vec3 to, Pace pace) {
   return Change(node, kLocalPosition.Only(kFirst | kSecond | kThird), ValuesOf(to), pace);

@@ -17,7 +17,6 @@ namespace Tweens {
 Tween Move(Node& node, Vec3 to, Pace pace);
 Tween MoveX(Node& node, float to, Pace pace);
 Tween MoveY(Node& node, float to, Pace pace);
-Tween MoveZ(Node& node, float to, Pace pace);
 Tween MoveLocal(Node& node, Vec3 to, Pace pace);
 Tween MoveLocalX(Node& node, float to, Pace pace);
 Tween MoveLocalY(Node& node, float to, Pace pace);

@@ -58,19 +58,6 @@ char32_t Lower(char32_t letter) {
   return letter;
 }
 
-char32_t Upper(char32_t letter) {
-  for (const auto& [first, last, distance] : kAlphabets) {
-    if (letter >= first + distance && letter <= last + distance) return letter - distance;
-  }
-  return letter;
-}
-
-std::string MapCharacters(std::string_view text, char32_t (*map)(char32_t)) {
-  std::u32string characters = Strings::Decode(text);
-  std::ranges::transform(characters, characters.begin(), map);
-  return Strings::Encode(characters);
-}
-
 }  // namespace
 
 namespace Numbers {
@@ -117,8 +104,11 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
   return result.append(text);
 }
 
-std::string ToLower(std::string_view text) { return MapCharacters(text, Lower); }
-std::string ToUpper(std::string_view text) { return MapCharacters(text, Upper); }
+std::string ToLower(std::string_view text) {
+  std::u32string characters = Decode(text);
+  std::ranges::transform(characters, characters.begin(), Lower);
+  return Encode(characters);
+}
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   while (!a.empty() && !b.empty()) {

@@ -30,7 +30,6 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 
 // Letter case is known for ASCII and Cyrillic.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // These count characters, not bytes. A malformed byte is one U+FFFD.

@@ -26,20 +26,14 @@ Canvas& Canvas::SetReferenceSize(std::optional<Vec2> size) {
   return *this;
 }
 
-Canvas& Canvas::SetCamera(Camera& camera) {
-  camera_ = camera;
-  Fit();
-  return *this;
-}
-
 Affine Canvas::WorldToScreen() const {
-  const Camera* viewer = mode_ == Mode::Overlay ? nullptr : Viewer();
+  const Camera* viewer = mode_ == Mode::Overlay ? nullptr : Camera::Main();
   return viewer ? viewer->WorldToScreen() : Affine{};
 }
 
 bool Canvas::IsOnScreen() const {
   if (!IsRunning() || mode_ == Mode::Overlay) return IsRunning();
-  const Camera* viewer = Viewer();
+  const Camera* viewer = Camera::Main();
   return viewer && viewer->IsRunning() && viewer->Sees(GetNode());
 }
 
@@ -61,12 +55,6 @@ void Canvas::OnAttached() {
   Frame::On(Phase::Layout) += {this, &Canvas::Fit};
 }
 
-Camera* Canvas::Viewer() const {
-  // While their scene is being built, neither the canvas nor its camera runs yet.
-  if (camera_ && (camera_->IsRunning() || !IsRunning())) return camera_.Get();
-  return Camera::Main();
-}
-
 void Canvas::Fit() {
   const Vec2 screen = Display::Size();
   if (mode_ == Mode::InWorld || screen.x <= 0 || screen.y <= 0) return;
@@ -75,7 +63,7 @@ void Canvas::Fit() {
 
   Rect view{{}, screen};
   if (mode_ == Mode::InCamera) {
-    const Camera* viewer = Viewer();
+    const Camera* viewer = Camera::Main();
     view = viewer ? viewer->View() : Rect::Around({}, size / Picture::kPixelsPerUnit);
   }
 

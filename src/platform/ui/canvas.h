@@ -14,7 +14,7 @@ class Canvas final : public Drawable {
   enum class Mode {
     // Over all cameras. The world positions of its nodes are screen pixels.
     Overlay,
-    // Fills a camera's view and is sorted among the sprites. Its nodes have true world positions.
+    // Fills the main camera's view and is sorted among the sprites. Its nodes have true world positions.
     InCamera,
     // Stays where, and as large as, its node and its box say.
     InWorld,
@@ -28,8 +28,6 @@ class Canvas final : public Drawable {
 
   // The least size in canvas units; a screen of another shape gets more on one axis. With none a unit is a pixel.
   Canvas& SetReferenceSize(std::optional<Vec2> size);
-  // Without one, or while it does not run, the main camera serves.
-  Canvas& SetCamera(Camera& camera);
 
   Affine WorldToScreen() const;
   // False when no camera shows it.
@@ -45,12 +43,10 @@ class Canvas final : public Drawable {
   void OnEnabled() override { Fit(); }
   void OnFirstFrame() override { Fit(); }
 
-  Camera* Viewer() const;
   void Fit();
 
   Mode mode_;
   std::optional<Vec2> reference_ = kDesignSize;
-  Ref<Camera> camera_;
   Ref<Box> box_;
 };
 

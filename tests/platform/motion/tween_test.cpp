@@ -42,16 +42,16 @@ TEST(EaseTest, CurvesRunWithoutJumpsThroughTheirKnownPoints) {
 
 TEST_F(TweenTest, EasesOutAfterItsDelayAndLandsExactly) {
   node.SetLocalPosition({0.7f, 2, 3});
-  const Tween tween = Tweens::MoveLocalX(node, 0.1f, 1).After(0.5f).WhenStarted(Note("start")).WhenDone(Note("done"));
+  const Tween tween = Tweens::MoveLocalX(node, 0.1f, 1).After(0.5f).WhenDone(Note("done"));
   harness.Step(29);
-  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_EQ(node.LocalPosition().x, 0.7f);
   harness.Step(31);
   EXPECT_NEAR(node.LocalPosition().x, 0.25f, 1e-4f);
   harness.Step(29);
   EXPECT_TRUE(tween);
   harness.Step();
   EXPECT_EQ(node.LocalPosition(), Vec3(0.1f, 2, 3));
-  EXPECT_THAT(notes, ElementsAre("start", "done"));
+  EXPECT_THAT(notes, ElementsAre("done"));
   EXPECT_FALSE(tween);
   tween.Yoyo().Kill();
 }
@@ -68,10 +68,10 @@ TEST_F(TweenTest, SpeedGivesTheTimeFromTheWorldDistance) {
 
 TEST_F(TweenTest, OneOfNoLengthOrDistanceCompletesEvenWhileTimeStands) {
   Clock::SetScale(0);
-  Tweens::MoveZ(node, -5, 0).WhenDone(Note("no length"));
+  Tweens::MoveY(node, -5, 0).WhenDone(Note("no length"));
   Tweens::MoveX(node, 0, Pace::Speed(3)).WhenDone(Note("no distance"));
   harness.Step();
-  EXPECT_EQ(node.Position().z, -5);
+  EXPECT_EQ(node.Position().y, -5);
   EXPECT_THAT(notes, ElementsAre("no length", "no distance"));
 }
 

@@ -83,7 +83,6 @@ TEST(Numbers, ParseWholeFiniteTextsOnly) {
 TEST(Strings, WorkOnCharactersNotBytes) {
   EXPECT_EQ(Strings::Cut("aЖ€😀z", 4), "aЖ€😀");
   EXPECT_EQ(Strings::ToLower("Ёж-ZЯ😀"), "ёж-zя😀");
-  EXPECT_EQ(Strings::ToUpper("ёж-zя€"), "ЁЖ-ZЯ€");
   EXPECT_TRUE(Strings::EqualIgnoringCase("Гудок A", "гУДОК a"));
   EXPECT_FALSE(Strings::EqualIgnoringCase("horn", "horn2"));
   EXPECT_EQ(Strings::Decode("\xC0\xAFx\xE2\x82"), U"\uFFFD\uFFFDx\uFFFD\uFFFD");

@@ -19,7 +19,6 @@ class TextField final : public Control, public TapListener {
   Event<const std::string&> editEnded;
 
   const std::string& Text() const { return text_; }
-  bool IsEditing() const { return editing_; }
   void BeginEditing();
 
   void OnTap(const Pointer& pointer) override;
