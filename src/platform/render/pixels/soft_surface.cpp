@@ -1,5 +1,8 @@
 #include "platform/render/pixels/soft_surface.h"
 
+#include <future>
+#include <thread>
+
 #include "platform/render/pixels/runs.h"
 
 namespace {
@@ -45,6 +48,8 @@ class PatchReader {
 
   // Turned edges are smoothed. Upright ones stay hard, or tiles would show a seam where they meet.
   float Feather() const { return turned_ ? 0.5f : 0; }
+
+  bool Filters() const { return !aligned_; }
 
   // Narrows `span` to what the patch touches in row y and gives those pixels. `line` is room for a whole row.
   const Pixel* Read(int y, Span& span, Pixel* line) const {
@@ -102,6 +107,15 @@ class PatchReader {
   Vec2 screenPixel_;  // its size in the bitmap
 };
 
+// Filtering a large picture, as in a close-up, takes most of a frame on one core. For a small one a thread costs more
+// than it saves.
+int BandsFor(int filteredPixels) {
+  constexpr int kLeastBandPixels = 20'000;
+  constexpr int kMostBands = 4;
+  static const int most = std::clamp<int>(std::thread::hardware_concurrency(), 1, kMostBands);
+  return std::clamp(filteredPixels / kLeastBandPixels, 1, most);
+}
+
 }  // namespace
 
 void SoftSurface::Clear(Color color) {
@@ -122,9 +136,20 @@ void SoftSurface::Draw(const Patch& patch) {
                         .Between(bounds.min.y - feather, bounds.max.y + feather);
   if (columns.Empty()) return;
   const Pixel tint = ToPixel(patch.tint);
-  for (int y = rows.begin; y < rows.end; ++y) {
-    Span span = columns;
-    const Pixel* pixels = reader.Read(y, span, line_.data());
-    BlendRun(pixels, tint, span.Count(), Row(y) + span.begin);
+  const int bands = reader.Filters() ? BandsFor(columns.Count() * rows.Count()) : 1;
+  const auto drawBand = [&](int band, Pixel* line) {
+    const int end = rows.begin + rows.Count() * (band + 1) / bands;
+    for (int y = rows.begin + rows.Count() * band / bands; y < end; ++y) {
+      Span span = columns;
+      const Pixel* pixels = reader.Read(y, span, line);
+      BlendRun(pixels, tint, span.Count(), Row(y) + span.begin);
+    }
+  };
+  // Each future waits for its band as it is destroyed.
+  std::vector<std::future<void>> others;
+  for (int band = 1; band < bands; ++band) {
+    others.push_back(
+        std::async(std::launch::async, [&, band] { drawBand(band, std::vector<Pixel>(line_.size()).data()); }));
   }
+  drawBand(0, line_.data());
 }
