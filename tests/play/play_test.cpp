@@ -92,9 +92,7 @@ std::vector<std::string> PlayTest::ScreensShown() const {
   return screens;
 }
 
-void PlayTest::ExpectNoErrors() const {
-  EXPECT_THAT(journal.Errors(), testing::Each(testing::HasSubstr("There is still a transition to the scene")));
-}
+void PlayTest::ExpectNoErrors() const { EXPECT_THAT(journal.Errors(), testing::IsEmpty()); }
 
 void PlayTest::ExpectQuietMenu(double seconds) {
   AwaitScreen(Screen::Menu);

@@ -42,7 +42,6 @@ class PlayTest : public testing::Test, public Harness {
   // The names reported as "LogScreen", in order.
   std::vector<std::string> ScreensShown() const;
 
-  // But for the refusal of a second switch, which a story's timer may run into during a fade.
   void ExpectNoErrors() const;
   // Waits for the menu, and then sees that nothing of the screen before goes on: no sound, switch, tween or pause.
   void ExpectQuietMenu(double seconds = 12);

@@ -1,7 +1,7 @@
 #include "game/rescue/garage/garage.h"
 
 #include "game/rescue/garage/map_controller.h"
-#include "game/shell/screens/game_manager.h"
+#include "game/shell/screens/story_end.h"
 #include "platform/motion/tweens.h"
 
 namespace {
@@ -10,11 +10,6 @@ using Daxo::AudioController;
 
 constexpr float kCarScale = 0.75f;
 constexpr float kDepartureSeconds = 6;
-
-// A delay may run out while the screen is already fading to the menu.
-void LeaveFor(GameManager::Scenes screen) {
-  if (!GameManager::Instance->gLoading) GameManager::Instance->LayoutTransition(screen);
-}
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "game/rescue/effect_loop.h"
 #include "game/rescue/visits.h"
-#include "game/shell/screens/game_manager.h"
+#include "game/shell/screens/story_end.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/motion/tweens.h"
@@ -110,9 +110,7 @@ void RoadLocation::End() {
 
 void RoadLocation::NextLocation() {
   btnNextLocation->Hide();
-  Tweens::MoveX(*carTransform, 15, 2).WhenDone([] {
-    GameManager::Instance->LayoutTransition(GameManager::Scenes::Fire);
-  });
+  Tweens::MoveX(*carTransform, 15, 2).WhenDone([] { LeaveFor(GameManager::Scenes::Fire); });
 }
 
 void RoadLocation::GameOver() {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "audio/audio_controller.h"
-#include "game/shell/screens/game_manager.h"
+#include "game/shell/screens/story_end.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -80,7 +80,7 @@ void CarWashController::Story() {
     case Stages::stage2:
       return MakeOrder();
     case Stages::End:
-      return GameManager::Instance->LayoutTransition(GameManager::Scenes::Garage);
+      return LeaveFor(GameManager::Scenes::Garage);
   }
 }
 

@@ -104,7 +104,8 @@ void GameManager::GameOverBrokenMotor() {
 
 void GameManager::GameOverCarRepair() {
   TaskIsComplete();
-  SceneLaoderWrapper::SwitchToScene(::GameManager::Scenes::Garage);
+  // The child may be on her way to the menu already.
+  if (!::GameManager::Instance->gLoading) SceneLaoderWrapper::SwitchToScene(::GameManager::Scenes::Garage);
 }
 
 void GameManager::TaskIsComplete() { GameSettings::TaskIsComplete(); }
