@@ -67,6 +67,7 @@ void DrawStage(Surface& surface) {
   for (const Item& item : items) {
     if (item.drawable->DrawsIn() == Drawable::Space::Screen) Guarded([&] { item.drawable->Draw(screen); });
   }
+  surface.Finish();
   PerLaunch<PictureLibrary>().EndFrame();
   PerLaunch<Typeface>().EndFrame();
 }

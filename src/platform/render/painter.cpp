@@ -122,7 +122,7 @@ void Painter::DrawFilled(const Picture& picture, const Fill& fill, const Rect& b
   const float degrees = fill.amount * 360;
   const float from = fill.sweep == Fill::Sweep::Clockwise ? fill.startDegrees - degrees : fill.startDegrees;
   const Bitmap& bitmap = picture.data_->ForSize(SizeOnScreen(box.Size()), surface_->IsLive());
-  Put(Wedge(bitmap, from, from + degrees), kWhole, box, tint);
+  Put(surface_->Keep(Wedge(bitmap, from, from + degrees)), kWhole, box, tint);
 }
 
 void Painter::DrawRect(const Rect& box, Color color) const { Put(PerLaunch<WhiteDot>().bitmap, kWhole, box, color); }

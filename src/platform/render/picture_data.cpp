@@ -53,6 +53,7 @@ Bitmap& PictureData::Edit() {
 
 void PictureData::EndFrame() {
   ++idleFrames_;
+  retired_.clear();
   if (refit_.valid() && refit_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) fitted_ = refit_.get();
   steadyFrames_ = wanted_ == wantedBefore_ ? steadyFrames_ + 1 : 0;
   if (wanted_.width > 0 && !refit_.valid()) RefitInBackground();
@@ -60,6 +61,7 @@ void PictureData::EndFrame() {
 }
 
 void PictureData::Release() {
+  retired_.clear();
   halvings_.clear();
   fitted_ = {};
   refit_ = {};
@@ -85,7 +87,11 @@ const Bitmap& PictureData::Halved(PixelSize wanted) {
 
 const Bitmap& PictureData::Fitted(PixelSize wanted, bool mayStandIn) {
   if (mayStandIn && wanted.width > wanted_.width) wanted_ = wanted;
-  if (fitted_.Empty() || (!mayStandIn && SizeOf(fitted_) != wanted)) fitted_ = Load(path_, wanted);
+  if (fitted_.Empty() || (!mayStandIn && SizeOf(fitted_) != wanted)) {
+    // A surface may still draw from the one it had, until the end of the frame.
+    if (!fitted_.Empty()) retired_.push_back(std::move(fitted_));
+    fitted_ = Load(path_, wanted);
+  }
   return fitted_;
 }
 

@@ -51,6 +51,7 @@ class PictureData {
   int idleFrames_ = 0;
 
   Bitmap fitted_;
+  std::vector<Bitmap> retired_;  // replaced during this frame
   std::future<Bitmap> refit_;
   PixelSize wanted_;  // the largest of this frame
   PixelSize wantedBefore_;

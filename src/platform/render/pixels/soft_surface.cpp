@@ -1,8 +1,6 @@
 #include "platform/render/pixels/soft_surface.h"
 
-#include <future>
-#include <thread>
-
+#include "platform/render/pixels/band_workers.h"
 #include "platform/render/pixels/runs.h"
 
 namespace {
@@ -107,49 +105,55 @@ class PatchReader {
   Vec2 screenPixel_;  // its size in the bitmap
 };
 
-// Filtering a large picture, as in a close-up, takes most of a frame on one core. For a small one a thread costs more
-// than it saves.
-int BandsFor(int filteredPixels) {
-  constexpr int kLeastBandPixels = 20'000;
-  constexpr int kMostBands = 4;
-  static const int most = std::clamp<int>(std::thread::hardware_concurrency(), 1, kMostBands);
-  return std::clamp(filteredPixels / kLeastBandPixels, 1, most);
-}
+// Bands of rows are shared out as cores come free, so several to a core evens out busy and empty parts of the screen.
+constexpr int kBandsPerThread = 4;
+constexpr int kLeastBandRows = 16;
 
 }  // namespace
 
 void SoftSurface::Clear(Color color) {
-  const Pixel pixel = ToPixel(color.WithAlpha(1));
-  std::fill(line_.begin(), line_.end(), pixel);
-  for (int y = 0; y < target_.height; ++y) std::copy(line_.begin(), line_.end(), Row(y));
+  // What was asked for before cannot show through.
+  patches_.clear();
+  clear_ = ToPixel(color.WithAlpha(1));
 }
 
-void SoftSurface::Draw(const Patch& patch) {
+void SoftSurface::Draw(const Patch& patch) { patches_.push_back(patch); }
+
+void SoftSurface::Finish() {
+  BandWorkers& workers = BandWorkers::Shared();
+  const int bands = std::clamp(target_.height / kLeastBandRows, 1, workers.Threads() * kBandsPerThread);
+  lines_.resize(static_cast<size_t>(bands) * target_.width);
+  workers.Run(bands, [&](int band) {
+    DrawBand({target_.height * band / bands, target_.height * (band + 1) / bands},
+             lines_.data() + band * target_.width);
+  });
+  patches_.clear();
+  clear_.reset();
+  Surface::Finish();
+}
+
+void SoftSurface::DrawBand(Rows rows, Pixel* line) const {
+  if (clear_) {
+    for (int y = rows.begin; y < rows.end; ++y) std::fill(Row(y), Row(y) + target_.width, *clear_);
+  }
+  for (const Patch& patch : patches_) DrawRows(patch, rows, line);
+}
+
+void SoftSurface::DrawRows(const Patch& patch, Rows band, Pixel* line) const {
   const PatchReader reader(patch);
   const Rect bounds = patch.toSurface.BoundsOf(patch.part);
   const float feather = reader.Feather();
   const Span columns = Span{0, target_.width}
                            .Between(patch.clip.min.x, patch.clip.max.x)
                            .Between(bounds.min.x - feather, bounds.max.x + feather);
-  const Span rows = Span{0, target_.height}
+  const Span rows = Span{band.begin, band.end}
                         .Between(patch.clip.min.y, patch.clip.max.y)
                         .Between(bounds.min.y - feather, bounds.max.y + feather);
   if (columns.Empty()) return;
   const Pixel tint = ToPixel(patch.tint);
-  const int bands = reader.Filters() ? BandsFor(columns.Count() * rows.Count()) : 1;
-  const auto drawBand = [&](int band, Pixel* line) {
-    const int end = rows.begin + rows.Count() * (band + 1) / bands;
-    for (int y = rows.begin + rows.Count() * band / bands; y < end; ++y) {
-      Span span = columns;
-      const Pixel* pixels = reader.Read(y, span, line);
-      BlendRun(pixels, tint, span.Count(), Row(y) + span.begin);
-    }
-  };
-  // Each future waits for its band as it is destroyed.
-  std::vector<std::future<void>> others;
-  for (int band = 1; band < bands; ++band) {
-    others.push_back(
-        std::async(std::launch::async, [&, band] { drawBand(band, std::vector<Pixel>(line_.size()).data()); }));
+  for (int y = rows.begin; y < rows.end; ++y) {
+    Span span = columns;
+    const Pixel* pixels = reader.Read(y, span, line);
+    BlendRun(pixels, tint, span.Count(), Row(y) + span.begin);
   }
-  drawBand(0, line_.data());
 }

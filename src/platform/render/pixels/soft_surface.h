@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/render/surface.h"
 
-// Draws with the processor into memory that somebody else owns.
+// Draws with the processor into memory that somebody else owns. What is asked for is drawn when the frame is
+// finished, in bands of rows on several cores at once.
 class SoftSurface final : public Surface {
  public:
   struct Target {
@@ -21,11 +25,22 @@ class SoftSurface final : public Surface {
   bool IsLive() const override { return live_; }
   void Clear(Color color) override;
   void Draw(const Patch& patch) override;
+  void Finish() override;
 
  private:
+  // From `begin` up to but not including `end`.
+  struct Rows {
+    int begin;
+    int end;
+  };
+
   Pixel* Row(int y) const { return target_.pixels + static_cast<size_t>(y) * target_.stride; }
+  void DrawBand(Rows rows, Pixel* line) const;
+  void DrawRows(const Patch& patch, Rows band, Pixel* line) const;
 
   Target target_;
   bool live_;
-  std::vector<Pixel> line_ = std::vector<Pixel>(target_.width);
+  std::optional<Pixel> clear_;
+  std::vector<Patch> patches_;
+  std::vector<Pixel> lines_;  // room for a row of each band
 };
