@@ -22,12 +22,16 @@ class SoftScreen : public benchmark::Fixture {
 
   static void Measure(benchmark::State& state, const std::function<void(int frame)>& change) {
     Bitmap screen(Display::Width(), Display::Height());
-    SoftSurface surface({screen.Edit().data(), screen.Width(), screen.Height(), screen.Width()});
-    DrawStage(surface);
+    DrawnFrame drawn;
+    const auto draw = [&] {
+      SoftSurface surface(screen, drawn);
+      DrawStage(surface);
+    };
+    draw();
     int frame = 0;
     for (auto _ : state) {
       change(frame++);
-      DrawStage(surface);
+      draw();
     }
   }
 

@@ -79,6 +79,8 @@ struct Affine {
   // A flattened map has no inverse; the answer then maps everything to zero.
   Affine Inverse() const;
   Rect BoundsOf(const Rect& rect) const;
+
+  constexpr bool operator==(const Affine&) const = default;
 };
 
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }

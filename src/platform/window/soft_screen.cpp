@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/render/draw_stage.h"
 #include "platform/render/pixels/soft_surface.h"
 #include "platform/window/screen.h"
@@ -16,24 +18,27 @@ class SoftScreen final : public Screen {
     return size;
   }
 
+  // The frame is drawn into a bitmap of our own, which keeps it for the next one, and copied to the window whole.
   void Present() override {
     SDL_Surface* window = SDL_GetWindowSurface(Handle());
     if (!window) return;
+    if (frame_.Width() != window->w || frame_.Height() != window->h) frame_ = Bitmap(window->w, window->h);
+    SoftSurface surface(frame_, drawn_);
+    DrawStage(surface);
     if (window->format->format == SDL_PIXELFORMAT_RGB888 || window->format->format == SDL_PIXELFORMAT_ARGB8888) {
-      DrawInto(*window);
-    } else if (SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_RGB888)) {
-      DrawInto(*own);
-      SDL_BlitSurface(own, nullptr, window, nullptr);
-      SDL_FreeSurface(own);
+      for (int y = 0; y < window->h; ++y) {
+        std::memcpy(static_cast<char*>(window->pixels) + y * window->pitch, frame_.Row(y), window->w * sizeof(Pixel));
+      }
+    } else {
+      SDL_ConvertPixels(window->w, window->h, SDL_PIXELFORMAT_ARGB8888, frame_.Row(0), window->w * sizeof(Pixel),
+                        window->format->format, window->pixels, window->pitch);
     }
     SDL_UpdateWindowSurface(Handle());
   }
 
  private:
-  static void DrawInto(const SDL_Surface& target) {
-    SoftSurface surface({static_cast<Pixel*>(target.pixels), target.w, target.h, target.pitch / int(sizeof(Pixel))});
-    DrawStage(surface);
-  }
+  Bitmap frame_;
+  DrawnFrame drawn_;
 };
 
 }  // namespace

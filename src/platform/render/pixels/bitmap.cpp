@@ -2,6 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
+#include <type_traits>
+
 #include "platform/core/math.h"
 
 namespace {
@@ -13,6 +16,14 @@ void AskForHugePages(void* memory, size_t bytes) {
 }
 
 }  // namespace
+
+// Or a growing vector of bitmaps would copy every pixel.
+static_assert(std::is_nothrow_move_constructible_v<Bitmap>);
+
+std::uint64_t BitmapId::Next() noexcept {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : width_(width), height_(height) {
   const size_t count = static_cast<size_t>(width) * height;

@@ -24,6 +24,24 @@ uint32_t Straight(Pixel pixel);
 Pixel ToPixel(Color color);
 Color ToColor(Pixel pixel);
 
+// A number that no other bitmap, and no earlier state of this one, has had. A copy gets a new one.
+class BitmapId {
+ public:
+  BitmapId() noexcept : value_(Next()) {}
+  BitmapId(const BitmapId&) noexcept : value_(Next()) {}
+  BitmapId& operator=(const BitmapId&) noexcept {
+    value_ = Next();
+    return *this;
+  }
+
+  std::uint64_t Value() const { return value_; }
+
+ private:
+  static std::uint64_t Next() noexcept;
+
+  std::uint64_t value_;
+};
+
 // A grid of pixels, top row first.
 class Bitmap {
  public:
@@ -39,9 +57,13 @@ class Bitmap {
 
   std::span<Pixel> Edit() {
     texture.reset();
+    id_ = BitmapId();
     return pixels_;
   }
   Pixel* EditRow(int y) { return Edit().data() + static_cast<size_t>(y) * width_; }
+
+  // Changes whenever the pixels may have.
+  std::uint64_t Id() const { return id_.Value(); }
 
   // The graphics card's copy, if there is one. Editing drops it.
   mutable std::shared_ptr<void> texture;
@@ -50,4 +72,5 @@ class Bitmap {
   int width_ = 0;
   int height_ = 0;
   std::vector<Pixel> pixels_;
+  BitmapId id_;
 };

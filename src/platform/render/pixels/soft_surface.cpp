@@ -70,7 +70,8 @@ class PatchReader {
 
   void SampleSpan(Vec2 start, Span span, Pixel* line) const {
     if (bitmap_.Pixels().size() == 1) return std::fill(line + span.begin, line + span.end, bitmap_.Pixels()[0]);
-    FixedPoint at = FixedPoint::From(PlaceOf(start, span.begin) - Vec2{0.5f, 0.5f});
+    // Counted from the row's start, so that a pixel comes out the same wherever its span begins.
+    FixedPoint at = FixedPoint::From(PlaceOf(start, 0) - Vec2{0.5f, 0.5f}).After(span.begin, step_);
     for (; !span.Empty() && !IsWellInside(bitmap_, at); at = at.After(1, step_)) {
       line[span.begin++] = Sample(bitmap_, at);
     }
@@ -105,6 +106,14 @@ class PatchReader {
   Vec2 screenPixel_;  // its size in the bitmap
 };
 
+// The columns of `columns`, and the rows of `rows`, that a patch can change.
+Span Columns(const Patch& patch, const Rect& bounds, Span columns, float feather) {
+  return columns.Between(patch.clip.min.x, patch.clip.max.x).Between(bounds.min.x - feather, bounds.max.x + feather);
+}
+Span Rows(const Patch& patch, const Rect& bounds, Span rows, float feather) {
+  return rows.Between(patch.clip.min.y, patch.clip.max.y).Between(bounds.min.y - feather, bounds.max.y + feather);
+}
+
 // Bands of rows are shared out as cores come free, so several to a core evens out busy and empty parts of the screen.
 constexpr int kBandsPerThread = 4;
 constexpr int kLeastBandRows = 16;
@@ -120,35 +129,53 @@ void SoftSurface::Clear(Color color) {
 void SoftSurface::Draw(const Patch& patch) { patches_.push_back(patch); }
 
 void SoftSurface::Finish() {
+  DrawnFrame now = Drawn();
+  const std::vector<PixelBox> changes = last_ ? Changes(*last_, now) : std::vector<PixelBox>{{0, 0, width_, height_}};
   BandWorkers& workers = BandWorkers::Shared();
-  const int bands = std::clamp(target_.height / kLeastBandRows, 1, workers.Threads() * kBandsPerThread);
-  lines_.resize(static_cast<size_t>(bands) * target_.width);
+  const int bands = std::clamp(height_ / kLeastBandRows, 1, workers.Threads() * kBandsPerThread);
+  lines_.resize(static_cast<size_t>(bands) * width_);
   workers.Run(bands, [&](int band) {
-    DrawBand({target_.height * band / bands, target_.height * (band + 1) / bands},
-             lines_.data() + band * target_.width);
+    const PixelBox rows{0, height_ * band / bands, width_, height_ * (band + 1) / bands};
+    for (const PixelBox& box : Gathered(changes, rows)) DrawBox(box, now.patches, lines_.data() + band * width_);
   });
+  if (last_) *last_ = std::move(now);
   patches_.clear();
   clear_.reset();
   Surface::Finish();
 }
 
-void SoftSurface::DrawBand(Rows rows, Pixel* line) const {
-  if (clear_) {
-    for (int y = rows.begin; y < rows.end; ++y) std::fill(Row(y), Row(y) + target_.width, *clear_);
+DrawnFrame SoftSurface::Drawn() const {
+  DrawnFrame frame{width_, height_, clear_, {}};
+  frame.patches.reserve(patches_.size());
+  for (const Patch& patch : patches_) {
+    const Rect bounds = patch.toSurface.BoundsOf(patch.part);
+    // As wide as any feathered edge.
+    const Span columns = Columns(patch, bounds, {0, width_}, 0.5f);
+    const Span rows = Rows(patch, bounds, {0, height_}, 0.5f);
+    frame.patches.push_back({patch.bitmap.Id(),
+                             patch.part,
+                             patch.toSurface,
+                             patch.clip,
+                             patch.tint,
+                             {columns.begin, rows.begin, columns.end, rows.end}});
   }
-  for (const Patch& patch : patches_) DrawRows(patch, rows, line);
+  return frame;
 }
 
-void SoftSurface::DrawRows(const Patch& patch, Rows band, Pixel* line) const {
+void SoftSurface::DrawBox(const PixelBox& box, const std::vector<DrawnPatch>& drawn, Pixel* line) const {
+  if (clear_) {
+    for (int y = box.top; y < box.bottom; ++y) std::fill(Row(y) + box.left, Row(y) + box.right, *clear_);
+  }
+  for (size_t i = 0; i < patches_.size(); ++i) {
+    if (!drawn[i].touched.Within(box).Empty()) DrawPatch(patches_[i], box, line);
+  }
+}
+
+void SoftSurface::DrawPatch(const Patch& patch, const PixelBox& box, Pixel* line) const {
   const PatchReader reader(patch);
   const Rect bounds = patch.toSurface.BoundsOf(patch.part);
-  const float feather = reader.Feather();
-  const Span columns = Span{0, target_.width}
-                           .Between(patch.clip.min.x, patch.clip.max.x)
-                           .Between(bounds.min.x - feather, bounds.max.x + feather);
-  const Span rows = Span{band.begin, band.end}
-                        .Between(patch.clip.min.y, patch.clip.max.y)
-                        .Between(bounds.min.y - feather, bounds.max.y + feather);
+  const Span columns = Columns(patch, bounds, {box.left, box.right}, reader.Feather());
+  const Span rows = Rows(patch, bounds, {box.top, box.bottom}, reader.Feather());
   if (columns.Empty()) return;
   const Pixel tint = ToPixel(patch.tint);
   for (int y = rows.begin; y < rows.end; ++y) {
