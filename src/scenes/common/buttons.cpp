@@ -86,7 +86,12 @@ PauseModule& AddPausePanel(Node& screen, ButtonType pauseType) {
   AddVeil(board.Child("Veil"), Order::kPanels);
   AddSprite(board, "Frame", "common/panel", {}, Order::kPanels + 1);
   AddButton(board.Child("menuTable", {-2.7f, -0.1f}), "common/button_home", ButtonType::menuTable, kOnBoard);
-  AddButton(board.Child("EscButton").SetScale(1.7f), "common/button_play", ButtonType::EscButton, kOnBoard);
+  Node& play = board.Child("EscButton").SetScale(1.7f);
+  AddButton(play, "common/button_play", ButtonType::EscButton, kOnBoard);
+  // Game time stands still while the panel is down.
+  auto& beckoning = play.Add<Sway>();
+  beckoning.growth = 0.05f;
+  beckoning.inRealTime = true;
   AddButton(board.Child("Restart", {2.7f, -0.1f}), "common/button_restart", ButtonType::Restart, kOnBoard);
   AddSoundToggle(board.Child("Sound", {4.2f, 2.3f}), kOnBoard);
   return pause;

@@ -5,8 +5,9 @@
 
 namespace {
 
-float CycleShare(float seconds, float phase = 0) {
-  return static_cast<float>(std::fmod(Clock::ExactNow() / seconds + phase, 1.0));
+float CycleShare(float seconds, float phase = 0, bool inRealTime = false) {
+  const double now = inRealTime ? Clock::ExactRealNow() : Clock::ExactNow();
+  return static_cast<float>(std::fmod(now / seconds + phase, 1.0));
 }
 
 // Moves only in the drawing, so that its node stays wherever the game puts it.
@@ -94,7 +95,7 @@ void Sway::OnWake() {
 }
 
 void Sway::OnFrame() {
-  const float swing = std::sin(2 * kPi * CycleShare(seconds, phase));
+  const float swing = std::sin(2 * kPi * CycleShare(seconds, phase, inRealTime));
   if (shift != Vec2{}) GetNode().SetLocalPosition(position_ + Vec3(shift * swing));
   if (degrees != 0) GetNode().SetLocalAngle(angle_ + degrees * swing);
   if (growth != 0) GetNode().SetScale(scale_ * (1 + growth * swing));

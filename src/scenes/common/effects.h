@@ -33,6 +33,8 @@ class Sway final : public Component {
   Vec2 shift;
   float degrees = 0;
   float growth = 0;
+  // Also while game time stands still.
+  bool inRealTime = false;
 
  private:
   void OnWake() override;

@@ -10,6 +10,19 @@ namespace {
 constexpr float kFloors[] = {-0.95f, 0.85f, 2.65f};
 constexpr float kColumns[] = {-0.95f, 0.95f};
 
+// An animal casts a shadow once it stands on the pavement, below the lowest sill.
+class ShadowOnPavement final : public Component {
+ public:
+  explicit ShadowOnPavement(Node& shadow) : shadow_(shadow) {}
+
+ private:
+  static constexpr float kAbovePavement = -2.5f;
+
+  void OnFrame() override { shadow_->SetShown(GetNode().Position().y < kAbovePavement); }
+
+  Ref<Node> shadow_;
+};
+
 Window::Fire AddFire(Node& node) {
   const ParticleStyle flames{.pictures = {"fire/flame"},
                              .burst = 2,
@@ -54,7 +67,9 @@ Window& AddWindow(Node& node) {
   auto& window = node.Add<Window>();
   window.fire = AddFire(node.Child("Fire").Hide());
   window.smoke = AddSprite(node, "Haze", "common/puff", {}, 3).GetNode().Hide();
-  window.personage = AddCharacter(node.Child("Animal").SetScale(0.35f).Hide(), "default", kRescueOrder);
+  Node& animal = node.Child("Animal").SetScale(0.35f).Hide();
+  window.personage = AddCharacter(animal, "default", kRescueOrder);
+  animal.Add<ShadowOnPavement>(AddShadow(animal, 2.2f, kRescueOrder - 1).GetNode().Hide());
   return window;
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/common/effects.h"
 #include "scenes/fire/burning_street.h"
 #include "scenes/fire/fire_widgets.h"
+#include "scenes/fire/hose_line.h"
 
 namespace {
 
@@ -91,6 +92,12 @@ FireCar& AddTruck(Node& screen) {
   Node& body = truck.Child("Body", {kLadderFoot.x - kTurntableX, 0}).SetScale(kTruckScale);
   body.Add<Rig>("truck", kRescueOrder).SetAttachment("Ladder", "").Play("Flash", {.loop = true, .track = 1});
   body.Add<Wheels>();
+  // The hose reel on the truck's side.
+  body.Child("Reel", {-0.3f, 1.7f});
+  // Past the rear of the truck wherever it stops, in two rows on the pavement, the nearer one drawn in front.
+  const auto nearRow = [](float x) { return Vec3{x, -3.45f, -0.5f}; };
+  const auto farRow = [](float x) { return Vec3{x, -2.85f}; };
+  car.meetingPlaces = {nearRow(-7.7f), farRow(-8), farRow(-7.4f), nearRow(-8.3f), nearRow(-7.1f), farRow(-6.8f)};
 
   Node* parent = &truck.Child("Ladder", kLadderFoot);
   car.ladderPos_y = parent;
@@ -103,7 +110,7 @@ FireCar& AddTruck(Node& screen) {
   return car;
 }
 
-Hose& AddHose(Node& screen) {
+Hose& AddHose(Node& screen, Node& reel) {
   constexpr Vec2 kGrip{-2.3f, 0};
   const ParticleStyle jet{.pictures = {"common/drop"},
                           .rate = 70,
@@ -127,7 +134,8 @@ Hose& AddHose(Node& screen) {
   Node& grip = node.Child("Grip", kGrip);
   // Behind the finger, so that the fire stays in sight.
   Node& nozzle = AddSprite(grip, "Nozzle", "fire/nozzle", {0.6f, -0.6f}, Order::kEffects + 2).GetNode();
-  AddSprite(nozzle, "Tube", "fire/tube", {}, Order::kEffects + 1);
+  // Over the truck, and under the nozzle and the finger.
+  node.Child("Line").Add<HoseLine>(reel, nozzle.Child("Coupling", {0.76f, -0.76f})).sortOrder = kRescueOrder + 1;
   hose.hoseTransform = grip;
   node.Add<StayInView>(nozzle);
   hose.pointWater = grip.Child("WaterPoint", {-0.1f, 0.1f});
@@ -145,7 +153,7 @@ void BuildFire(Node& screen) {
   AddBurningStreet(screen, mission);
   mission.car = AddTruck(screen);
   mission.carMaket = AddSprite(screen, "TruckMockUp", "truck/body", {kParkingX, kRoadY}).GetNode();
-  mission.hose = AddHose(screen);
+  mission.hose = AddHose(screen, *mission.car->GetNode().Find("Body/Reel"));
   AddProgressFrame(screen, mission);
   screen.Add<Guide>(AddHintHand(screen.Child("Hint").SetScale(0.8f)).GetNode());
 

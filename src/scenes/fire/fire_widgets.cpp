@@ -1,5 +1,7 @@
 #include "scenes/fire/fire_widgets.h"
 
+#include "platform/motion/tweens.h"
+#include "platform/render/camera.h"
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
@@ -23,10 +25,32 @@ ui::Label& AddCount(Node& row, std::string_view icon) {
   return count;
 }
 
-Node& AddCelebration(Node& table) {
-  Node& celebration = table.Child("Celebration");
+// Whenever she is shown, the hero runs in from beyond the right edge of the window and cheers where she stops.
+class RunsIn final : public Component {
+  static constexpr float kSpeed = 7;
+
+  void OnWake() override { stop_ = GetNode().LocalPosition().x; }
+
+  void OnEnabled() override {
+    Node& hero = GetNode();
+    Rig& rig = *hero.Get<Rig>();
+    hero.SetX(Camera::Main()->View().max.x + 1.5f);
+    rig.Loop("Run");
+    const float seconds = (hero.LocalPosition().x - stop_) / kSpeed;
+    Tweens::MoveLocalX(hero, stop_, seconds).Eased(Ease::OutQuad).WhenDone({&rig, [&rig] { rig.Loop("Happy"); }});
+  }
+
+  float stop_ = 0;
+};
+
+// On the road, beside the table, which comes down from above.
+Node& AddCelebration(Node& screen) {
+  Node& celebration = screen.Child("Celebration");
   AddConfetti(celebration, kTableOrder + 5).style.playsWhenShown = true;
-  AddCharacter(celebration.Child("Hero", {6.5f, -4.3f}).SetScale(0.85f), "Firefighter", kTableOrder + 3).Loop("Happy");
+  Node& hero = celebration.Child("Hero", {6.5f, -4.3f}).SetScale(0.85f);
+  AddShadow(hero, 2.2f, kTableOrder + 2);
+  AddCharacter(hero, "Firefighter", kTableOrder + 3);
+  hero.Add<RunsIn>();
   return celebration;
 }
 
@@ -76,10 +100,11 @@ TableFinish& AddResultsTable(Node& screen) {
   }
   AddButton(table.Child("menuTable", {-1.3f, -2.6f}).SetScale(1.15f), "common/button_home", ButtonType::menuTable,
             kTableOrder + 2);
-  AddButton(table.Child("Restart", {1.3f, -2.6f}).SetScale(1.15f), "common/button_restart", ButtonType::Restart,
-            kTableOrder + 2);
+  Node& again = table.Child("Restart", {1.3f, -2.6f}).SetScale(1.15f);
+  AddButton(again, "common/button_restart", ButtonType::Restart, kTableOrder + 2);
+  again.Add<Sway>().growth = 0.06f;
 
-  results.celebration = AddCelebration(table);
+  results.celebration = AddCelebration(screen);
   results.fanfar = AddSound(table, "fanfare");
   results.fanfarNot = AddSound(table, "fanfare_try_again");
   results.din = LoadClip("chime");

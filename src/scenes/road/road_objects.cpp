@@ -8,6 +8,17 @@ namespace {
 
 using enum Obstacle::roadFacilities;
 
+// The close-up of a breakdown is of the truck and the pump alone, so what lies on the road fades as the camera nears.
+class FadesInCloseUp final : public Component {
+  static constexpr float kGoneAt = 1.6f;
+  static constexpr float kWholeAt = 3;
+
+  void OnFrame() override {
+    const float zoom = Camera::Main()->halfHeight;
+    GetNode().Get<Sprite>()->color.a = std::clamp((zoom - kGoneAt) / (kWholeAt - kGoneAt), 0.0f, 1.0f);
+  }
+};
+
 Builder RoadObject(Obstacle::roadFacilities type, std::string picture) {
   return [=](Node& node) {
     auto& obstacle = node.Add<Obstacle>();
@@ -15,6 +26,7 @@ Builder RoadObject(Obstacle::roadFacilities type, std::string picture) {
     obstacle.horisontal = type != barriers && type != bucket;
     obstacle.componentSR = node.Add<Sprite>(picture);
     node.Add<Collider>(Outline::Box({0.6f, 0.5f})).pickable = false;
+    node.Add<FadesInCloseUp>();
     if (type != bucket) return;
     auto& bounce = node.Add<Sway>();
     bounce.seconds = 0.8f;

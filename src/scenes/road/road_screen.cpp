@@ -22,6 +22,37 @@ class ZoomProof final : public Component {
   void OnFrame() override { GetNode().SetScale(Camera::Main()->halfHeight / 5); }
 };
 
+// Keeps a control `inset` from the edges of the drive's usual view, which a wider or a taller window grows. It stays in
+// the world, so that the close-up of a breakdown leaves it out. A side is -1 or 1, or 0 where the control stays put.
+class KeepToEdge final : public Component {
+ public:
+  KeepToEdge(Vec2 side, Vec2 inset) : side_(side), inset_(inset) {}
+
+ private:
+  void OnWake() override { built_ = GetNode().LocalPosition(); }
+  // Before it is first drawn or touched.
+  void OnEnabled() override { OnFrame(); }
+
+  void OnFrame() override {
+    const Camera& camera = *Camera::Main();
+    const float halfHeight = camera.VisibleHalfHeight() * RoadLocation::kCameraSize / camera.halfHeight;
+    const Vec2 half{halfHeight * camera.Aspect(), halfHeight};
+    Vec3 place = built_;
+    if (side_.x != 0) place.x = side_.x * (half.x - inset_.x);
+    if (side_.y != 0) place.y = side_.y * (half.y - inset_.y);
+    GetNode().SetLocalPosition(place);
+  }
+
+  Vec2 side_;
+  Vec2 inset_;
+  Vec3 built_;
+};
+
+Node& ToEdge(Node& node, Vec2 side, Vec2 inset) {
+  node.Add<KeepToEdge>(side, inset);
+  return node;
+}
+
 // Nothing stands in the outer unit of a segment, where the next one may overlap it.
 RoadSegment& AddSegment(Node& screen, std::initializer_list<std::pair<std::string, float>> town) {
   Node& segment = AddSprite(screen, "Segment", "road/segment", {}, kTownOrder + 1).GetNode();
@@ -113,36 +144,65 @@ AlarmBtnController& AddSirenButton(Node& node) {
   return button;
 }
 
-// They stand in the world, so the close-up of a breakdown leaves them out of view.
+// Near the edges of the window, where the thumbs are. They stand in the world, so the close-up of a breakdown leaves
+// them out.
 void AddControls(Node& screen, RoadLocation& road) {
+  constexpr Vec2 kTopLeft{-1, 1};
   Node& controls = screen.Child("Controls");
   road.interfaceBtn = controls;
-  AddButton(controls.Child("Up", {-5.9f, -0.7f}), "common/button_up", ButtonType::carUp);
-  AddButton(controls.Child("Down", {-5.9f, -2.5f}), "common/button_down", ButtonType::carDown);
-  road.alarm = AddSirenButton(controls.Child("Siren", {-4.7f, 3.1f}).SetScale(0.8f));
-  road.IndWater = AddGauge(screen.Child("Gauge", {0, 3.15f}));
+  AddButton(ToEdge(controls.Child("Up", {0, -0.7f}), {-1, 0}, {1.2f, 0}), "common/button_up", ButtonType::carUp);
+  AddButton(ToEdge(controls.Child("Down", {0, -2.5f}), {-1, 0}, {1.2f, 0}), "common/button_down", ButtonType::carDown);
+  Node& siren = ToEdge(controls.Child("Siren").SetScale(0.8f), kTopLeft, {2.4f, 0.9f});
+  road.alarm = AddSirenButton(siren);
+  road.IndWater = AddGauge(ToEdge(screen.Child("Gauge"), {0, 1}, {0, 0.85f}));
 
   road.tablePause = AddPausePanel(screen, ButtonType::Pause);
   Node& pauseButton = *road.tablePause->interfaceBtn;
   pauseButton.Get<Alignment>()->SetEnabled(false);
-  pauseButton.SetLocalPosition({-6.2f, 3.1f}).SetScale(0.8f).SetParent(controls);
+  pauseButton.SetParent(controls);
+  ToEdge(pauseButton.SetScale(0.8f), kTopLeft, {0.9f, 0.9f});
   Node& board = *road.tablePause->board;
   board.Add<ZoomProof>();
   // The back key is ignored during a breakdown, and this button must not be.
   board.Find("EscButton")->Get<ButtonController>()->type = ButtonType::Resume;
 
-  Node& next = screen.Child("Next", {4.4f, 0.9f}).SetScale(1.5f);
+  Node& next = ToEdge(screen.Child("Next", {0, 0.9f}).SetScale(1.5f), {1, 0}, {2.7f, 0});
   AddButton(next, "common/button_next", ButtonType::nextLocation);
   next.Add<Sway>().growth = 0.06f;
   AddHintHand(next.Child("Hint", {0.25f, -0.35f}).SetScale(0.55f), {}, Order::kButtons + 1);
   road.btnNextLocation = next;
 }
 
+// Dims the drive as far as its table has come down.
+class DimsUnderTable final : public Component {
+  void OnFrame() override {
+    const float down = 1 - GetNode().Parent()->Position().y / RoadLocation::kTableParkedY;
+    GetNode().Get<Veil>()->strength = std::clamp(down, 0.0f, 1.0f);
+  }
+};
+
+// A stopped stopwatch says what happened, and the swaying button what to do. Game time stands still under the table.
 Node& AddTimeIsOverTable(Node& screen) {
+  constexpr int kOnTable = Order::kPanels + 1;
   Node& table = screen.Child("TimeIsOver", {0, RoadLocation::kTableParkedY});
-  AddSprite(table, "Frame", "common/panel", {}, Order::kPanels).GetNode().SetScale(0.55f);
-  AddButton(table.Child("menuTable", {-1.1f, 0}), "common/button_home", ButtonType::menuTable, Order::kPanels + 1);
-  AddButton(table.Child("Restart", {1.1f, 0}), "common/button_restart", ButtonType::Restart, Order::kPanels + 1);
+  Node& veil = table.Child("Veil");
+  veil.Add<Veil>().sortOrder = Order::kPanels - 1;
+  veil.Add<DimsUnderTable>();
+  AddSprite(table, "Frame", "common/panel", {}, Order::kPanels).GetNode().SetScale(0.75f);
+
+  Node& clock = AddSprite(table, "Clock", "fire/clock", {0, 0.9f}, kOnTable).GetNode().SetScale(0.9f);
+  AddSprite(clock, "Hand", "fire/clock_hand", {}, kOnTable + 1);
+  auto& ringing = clock.Add<Sway>();
+  ringing.seconds = 0.5f;
+  ringing.degrees = 6;
+  ringing.inRealTime = true;
+
+  AddButton(table.Child("menuTable", {-1.5f, -0.9f}), "common/button_home", ButtonType::menuTable, kOnTable);
+  Node& again = table.Child("Restart", {1.5f, -0.9f}).SetScale(1.15f);
+  AddButton(again, "common/button_restart", ButtonType::Restart, kOnTable);
+  auto& beckoning = again.Add<Sway>();
+  beckoning.growth = 0.06f;
+  beckoning.inRealTime = true;
   return table;
 }
 

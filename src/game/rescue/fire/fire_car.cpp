@@ -13,6 +13,7 @@ constexpr float kSegmentLength = 1.8f;
 constexpr float kSegmentTravel = 1.2f;
 constexpr float kBaseTravel = -0.6f;
 constexpr float kPavementY = -3.2f;
+constexpr float kRunSpeed = 3.5f;
 
 float TopOf(const Node& segment) { return segment.Position().y + kSegmentLength; }
 
@@ -24,6 +25,7 @@ void FireCar::Init() {
   _animator->SetEnabled(true);
   pos = 0;
   countSegmentActive = 1;
+  rescued = 0;
   const float spoken = AudioController::PlaySound("qz-25");
   Tweens::RealDelay(this, spoken + 0.5f, [] { AudioController::PlaySound("qz-26"); });
 }
@@ -74,10 +76,21 @@ void FireCar::DescentDown(Window& window) {
 void FireCar::JumpOff(Window& window) {
   window.PersonageAnimation().Loop("Happy");
   const Vec3 landing{ladderPos_y->Position().x - Random::Float(0.5f, 1.5f), kPavementY};
-  Tweens::Move(window.PersonageTransform(), landing, 1.3f).Eased(Ease::InOutExpo).WhenDone([this] {
+  Tweens::Move(window.PersonageTransform(), landing, 1.3f).Eased(Ease::InOutExpo).WhenDone([this, &window] {
     FireLocation::Instance->SetCarIsOccupied(false);
     ResetLadder();
     FireLocation::Instance->AddAchievement(/*animal=*/true);
+    RunToMeetingPlace(window);
+  });
+}
+
+void FireCar::RunToMeetingPlace(Window& window) {
+  if (meetingPlaces.empty()) return;
+  Node& animal = window.PersonageTransform();
+  const Vec3 place = meetingPlaces[static_cast<std::size_t>(rescued++) % meetingPlaces.size()];
+  window.PersonageAnimation().Loop("Run");
+  Tweens::Move(animal, place, FlatDistance(animal.Position(), place) / kRunSpeed).WhenDone([&window] {
+    window.PersonageAnimation().Loop("Happy");
   });
 }
 

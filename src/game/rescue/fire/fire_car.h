@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "audio/audio_controller.h"
 #include "game/rescue/fire/window.h"
@@ -17,6 +18,8 @@ class FireCar : public Component {
   // The ladder's foot.
   Ref<Node> ladderPos_y;
   Ref<SoundSource> ladder;
+  // Where the rescued animals run to, out of the truck's way: one place for each, in the order they come down.
+  std::vector<Vec3> meetingPlaces;
 
   Node& ransform() const { return GetNode(); }
 
@@ -35,6 +38,7 @@ class FireCar : public Component {
   void Extend(Node& segment, float val) const;
   void DescentDown(Window& window);
   void JumpOff(Window& window);
+  void RunToMeetingPlace(Window& window);
   void ResetLadder();
 
   Ref<Animator> _animator;
@@ -42,5 +46,6 @@ class FireCar : public Component {
   // The height that the ladder reaches for.
   float pos = 0;
   int countSegmentActive = 1;
+  int rescued = 0;
   Daxo::Audio::PlayingSound ladderSound;
 };

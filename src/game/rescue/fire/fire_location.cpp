@@ -9,6 +9,9 @@ namespace {
 
 using Daxo::AudioController;
 
+// Where the hose is offered once the animals are safe: in the open, clear of the truck that has parked on the left.
+constexpr float kOfferedHoseX = 2;
+
 template <class T>
 std::span<T> Shuffle(std::span<T> deck) {
   for (T& card : deck) std::swap(card, deck[Random::Int(0, static_cast<int>(deck.size()))]);
@@ -90,7 +93,7 @@ void FireLocation::AddAchievement(bool animal, bool fire) {
   car->EndAnimationCar();
   if (countFire == 0) {
     AudioController::PlaySound({"qz-27", "qz-28"}, AudioController::VOICE);
-    Tweens::MoveX(hose->GetNode(), 0, 1);
+    Tweens::MoveX(hose->GetNode(), kOfferedHoseX, 1);
   }
   if (countFire < Visits::MissionSize()) return;
 

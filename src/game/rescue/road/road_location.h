@@ -17,7 +17,8 @@ class RoadLocation : public ScreenController<RoadLocation> {
  public:
   static constexpr float kCameraSize = 4;
   static constexpr Vec3 kTruckStart{-1.67f, -0.8f};
-  static constexpr float kTableParkedY = 7;
+  // Above the view of a 4:3 window too.
+  static constexpr float kTableParkedY = 9;
 
   float statRoadSpeed = 0;
   float maxRoadSpeed = 0;
