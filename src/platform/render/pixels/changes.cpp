@@ -45,13 +45,46 @@ bool DrawnPatch::SameAs(const DrawnPatch& other) const {
          tint == other.tint;
 }
 
+namespace {
+
+using Patches = std::span<const DrawnPatch>;
+
+// Marks the longest run of patches that both lists draw in the same order; only the others change pixels. Beyond a
+// size where that would take long, nothing is marked.
+std::pair<std::vector<bool>, std::vector<bool>> Common(Patches a, Patches b) {
+  constexpr size_t kMostCells = 1 << 16;
+  std::pair<std::vector<bool>, std::vector<bool>> kept{std::vector<bool>(a.size()), std::vector<bool>(b.size())};
+  if ((a.size() + 1) * (b.size() + 1) > kMostCells) return kept;
+  // longest[i][j]: of a from i and b from j.
+  const size_t width = b.size() + 1;
+  std::vector<std::uint16_t> longest((a.size() + 1) * width);
+  const auto at = [&](size_t i, size_t j) -> std::uint16_t& { return longest[i * width + j]; };
+  for (size_t i = a.size(); i-- > 0;) {
+    for (size_t j = b.size(); j-- > 0;) {
+      at(i, j) = a[i].SameAs(b[j]) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+    }
+  }
+  for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+    if (a[i].SameAs(b[j])) {
+      kept.first[i++] = kept.second[j++] = true;
+    } else if (at(i + 1, j) >= at(i, j + 1)) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  return kept;
+}
+
+}  // namespace
+
 std::vector<PixelBox> Changes(const DrawnFrame& before, const DrawnFrame& now) {
   if (before.width != now.width || before.height != now.height || before.clear != now.clear) {
     return {{0, 0, now.width, now.height}};
   }
   // A frame mostly repeats the last one, with a few things moved, added or taken away somewhere in its middle.
-  std::span<const DrawnPatch> old = before.patches;
-  std::span<const DrawnPatch> fresh = now.patches;
+  Patches old = before.patches;
+  Patches fresh = now.patches;
   while (!old.empty() && !fresh.empty() && old.front().SameAs(fresh.front())) {
     old = old.subspan(1);
     fresh = fresh.subspan(1);
@@ -60,12 +93,14 @@ std::vector<PixelBox> Changes(const DrawnFrame& before, const DrawnFrame& now) {
     old = old.first(old.size() - 1);
     fresh = fresh.first(fresh.size() - 1);
   }
+  const auto [oldKept, freshKept] = Common(old, fresh);
   std::vector<PixelBox> changes;
-  const bool inStep = old.size() == fresh.size();
-  for (size_t i = 0; i < std::max(old.size(), fresh.size()); ++i) {
-    if (inStep && old[i].SameAs(fresh[i])) continue;
-    if (i < old.size()) changes.push_back(old[i].touched);
-    if (i < fresh.size()) changes.push_back(fresh[i].touched);
-  }
+  const auto addChanged = [&](Patches patches, const std::vector<bool>& kept) {
+    for (size_t i = 0; i < patches.size(); ++i) {
+      if (!kept[i]) changes.push_back(patches[i].touched);
+    }
+  };
+  addChanged(old, oldKept);
+  addChanged(fresh, freshKept);
   return changes;
 }
