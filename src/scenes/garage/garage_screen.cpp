@@ -44,11 +44,11 @@ void BuildGarage(Node& screen) {
   garage.btnMenu = AddHomeButton(screen);
 
   AddBackdrop(screen, "garage/hall");
-  AddSprite(screen, "Tube", "garage/tube", {-6, -0.1f}, kTubeOrder);
+  AddSprite(screen, "Tube", "garage/tube", {-5.2f, -0.1f}, kTubeOrder);
   garage.car = screen.Child("Car", {0, -4.3f});
 
   auto& animations = screen.Add<AnimationControllerGarage>();
-  animations.alarmAnimation = screen.Child("Alarm", {-3.5f, 3.2f}).SetScale(0.85f).Add<Rig>("garage_alarm");
+  animations.alarmAnimation = screen.Child("Alarm", {-2.7f, 3.2f}).SetScale(0.8f).Add<Rig>("garage_alarm");
   animations.carAndDogAnimation = AddDeparture(*garage.car);
   garage.animationController = animations;
 

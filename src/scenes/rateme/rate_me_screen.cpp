@@ -59,8 +59,8 @@ void BuildRateMe(Node& screen) {
   screen.Add<RateMeController>();
   AddBackdrop(screen, "rateme/party");
   AddPanel(ui::AddCanvas(screen, "Canvas", ui::Canvas::Mode::InCamera));
-  AddFriend(screen, "Firefighter", {-6.7f, -4.6f}).Loop("Wave");
-  AddFriend(screen, "CatGirl", {6.8f, -4.6f}).flipX = true;
+  AddFriend(screen, "Firefighter", {-7.0f, -4.6f}).Loop("Wave");
+  AddFriend(screen, "CatGirl", {7.05f, -4.6f}).flipX = true;
 }
 
 void BuildRateMeCanvas(Node& node) { AddPanel(ui::AddCanvas(node, "Canvas", ui::Canvas::Mode::Overlay, 100)); }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr Vec3 map_start_position{0.69f, 2.32f};
 constexpr float map_start_scale = 0.3f;
 constexpr float map_end_scale = 0.65f;
 constexpr Vec3 map_end_position{0, 1};
@@ -67,7 +66,7 @@ void MapController::CloseMap(bool isEnd) {
     if (!isEnd) colliderMap->SetEnabled(true);
     pointer->SetLocalPosition(kPointerRest);
   };
-  Zoom(map_start_scale, map_start_position, {this, onClosed});
+  Zoom(map_start_scale, onWall, {this, onClosed});
 }
 
 void MapController::ActivateFirePoint(int number) {
@@ -78,7 +77,7 @@ void MapController::ActivateFirePoint(int number) {
 }
 
 void MapController::HangOnWall() {
-  mapObject->SetScale(map_start_scale).SetLocalPosition(map_start_position);
+  mapObject->SetScale(map_start_scale).SetLocalPosition(onWall);
   btnBack->Hide();
   pointer->Hide();
   colliderMap->SetEnabled(true);

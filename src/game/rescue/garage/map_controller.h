@@ -14,6 +14,8 @@ class MapController : public Component {
   static inline Ref<MapController> Instance;
 
   Ref<Node> mapObject;
+  // Where the small map hangs.
+  Vec3 onWall;
   Ref<Node> pointer;
   Deck firePoints;
   // Takes taps while the map is small.
