@@ -11,7 +11,6 @@ using namespace ViewResources;
 
 constexpr float kLeastPanelShare = 0.17f;
 constexpr float kLandscapeButtonSide = 130;
-constexpr float kMarketLineHeight = 30;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void InterstitialView::CreateInstallPanel() {
   const ui::Place corner = ui::Pinned({1, 1}, {-side / 2 - 5, -20}, {side, side});
   installButtonRect = AddPicture(isPortrait ? info : panel, "InstallBtn", LoadInstallIcon(), corner).GetBox();
   AddClick(installButtonRect->GetNode(), clickAction);
-  AddMarketInfo(info, {{{0, 0}, {1, 0}}, {textLeft, 10}, {textWidthChange, kMarketLineHeight}, {0, 0}});
+  AddMarketInfo(info, {{{0, 0}, {1, 0}}, {textLeft, 10}, {textWidthChange, 30}, {0, 0}});
 
   if (isPortrait) {
     panelGridLayout = panel.Add<ui::Grid>(PortraitGrid(/*asColumn=*/false, height));
@@ -75,8 +74,7 @@ void InterstitialView::AddMarketInfo(Node& info, const ui::Place& place) {
 
   const Picture badge = LoadMarketIcon();
   if (!badge) return;
-  // The badge is a wide pill, as tall as the line.
-  AddPicture(line, "MarketIcon", badge, ui::Centred({}, {kMarketLineHeight * RatioOf(badge), 0}));
+  AddPicture(line, "MarketIcon", badge, ui::Centred({}, {40, 0}));
   AddText(line, GetMarketName(), 23, ui::Centred({}, {150, 0})).align = {0, 0};
 }
 
