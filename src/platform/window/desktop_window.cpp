@@ -86,6 +86,7 @@ void DesktopWindow::HandleWindowEvent(int kind) {
   }
   visible_ = !(SDL_GetWindowFlags(screen_->Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
   needsRedraw_ = true;
+  screen_->Invalidate();
 }
 
 void DesktopWindow::FollowSize() {

@@ -18,6 +18,8 @@ class Screen {
   // More than the window's own size on a dense display.
   virtual PixelSize Pixels() const = 0;
   virtual void Present() = 0;
+  // The window may have lost what it showed, so the next Present shows all of it again.
+  virtual void Invalidate() {}
 
  protected:
   Screen(const char* title, unsigned flags);

@@ -134,10 +134,14 @@ void SoftSurface::Finish() {
   BandWorkers& workers = BandWorkers::Shared();
   const int bands = std::clamp(height_ / kLeastBandRows, 1, workers.Threads() * kBandsPerThread);
   lines_.resize(static_cast<size_t>(bands) * width_);
+  std::vector<std::vector<PixelBox>> drawn(bands);
   workers.Run(bands, [&](int band) {
     const PixelBox rows{0, height_ * band / bands, width_, height_ * (band + 1) / bands};
-    for (const PixelBox& box : Gathered(changes, rows)) DrawBox(box, now.patches, lines_.data() + band * width_);
+    drawn[band] = Gathered(changes, rows);
+    for (const PixelBox& box : drawn[band]) DrawBox(box, now.patches, lines_.data() + band * width_);
   });
+  changed_.clear();
+  for (const auto& boxes : drawn) changed_.insert(changed_.end(), boxes.begin(), boxes.end());
   if (last_) *last_ = std::move(now);
   patches_.clear();
   clear_.reset();

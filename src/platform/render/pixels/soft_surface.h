@@ -22,6 +22,9 @@ class SoftSurface final : public Surface {
   void Draw(const Patch& patch) override;
   void Finish() override;
 
+  // What the last finished frame drew; outside these boxes the pixels stayed as they were.
+  const std::vector<PixelBox>& Changed() const { return changed_; }
+
  private:
   SoftSurface(Bitmap& bitmap, DrawnFrame* last, bool live)
       : pixels_(bitmap.Edit().data()), width_(bitmap.Width()), height_(bitmap.Height()), last_(last), live_(live) {}
@@ -39,4 +42,5 @@ class SoftSurface final : public Surface {
   std::optional<Pixel> clear_;
   std::vector<Patch> patches_;
   std::vector<Pixel> lines_;  // room for a row of each band
+  std::vector<PixelBox> changed_;
 };
