@@ -70,8 +70,7 @@ ButtonController& AddTownMap(Node& screen) {
   map.focus = LoadClip("map_focus");
   map.btnBack = AddMapButtons(screen);
 
-  map.onWall = {1.75f, 2.32f};
-  Node& sheet = screen.Child("Map", map.onWall).SetScale(0.3f);
+  Node& sheet = screen.Child("Map", MapController::map_start_position).SetScale(0.3f);
   sheet.Add<Sprite>("garage/map", kMapOrder);
   map.mapObject = sheet;
   map.mapFonAlarm = AddSprite(sheet, "AlarmFrame", "garage/map_alarm", {}, kMapOrder - 1).GetNode();

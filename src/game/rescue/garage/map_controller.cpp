@@ -66,7 +66,7 @@ void MapController::CloseMap(bool isEnd) {
     if (!isEnd) colliderMap->SetEnabled(true);
     pointer->SetLocalPosition(kPointerRest);
   };
-  Zoom(map_start_scale, onWall, {this, onClosed});
+  Zoom(map_start_scale, map_start_position, {this, onClosed});
 }
 
 void MapController::ActivateFirePoint(int number) {
@@ -77,7 +77,7 @@ void MapController::ActivateFirePoint(int number) {
 }
 
 void MapController::HangOnWall() {
-  mapObject->SetScale(map_start_scale).SetLocalPosition(onWall);
+  mapObject->SetScale(map_start_scale).SetLocalPosition(map_start_position);
   btnBack->Hide();
   pointer->Hide();
   colliderMap->SetEnabled(true);

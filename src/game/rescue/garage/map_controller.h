@@ -15,7 +15,7 @@ class MapController : public Component {
 
   Ref<Node> mapObject;
   // Where the small map hangs.
-  Vec3 onWall;
+  static constexpr Vec3 map_start_position{1.75f, 2.32f};
   Ref<Node> pointer;
   Deck firePoints;
   // Takes taps while the map is small.
