@@ -4,6 +4,9 @@
 
 #include "game/shell/aids/blinking.h"
 #include "game/shell/aids/driver.h"
+#include "game/shell/aids/enabled_disabled.h"
+#include "game/shell/aids/interface_animation_controller.h"
+#include "game/shell/aids/shake.h"
 #include "game/shell/game_manager_base.h"
 #include "game/shell/input/input_manager.h"
 #include "game/shell/progress/game_settings_sound.h"
@@ -93,6 +96,104 @@ TEST_F(AidsTest, ABlinkTurnedOnAsItIsShownGoesOnUntilTurnedOff) {
   Wait(1.1);
   EXPECT_EQ(sprite.color.a, 0);
   EXPECT_EQ(Tweens::LiveCount(), 0);
+}
+
+TEST_F(AidsTest, AShakeWobblesItsNodeEachTimeItComesOnAndSettlesAtItsOwnScale) {
+  Node& parent = scene.Child("Panel");
+  Node& node = parent.Child("Star").Hide().SetScale(0.8f);
+  auto& shake = node.Add<Shake>();
+  const auto wobble = [&] {
+    float most = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+      Step();
+      most = std::max(most, std::abs(node.Scale().x - 0.8f));
+    }
+    return most;
+  };
+  EXPECT_EQ(wobble(), 0);
+  const std::pair<const char*, std::function<void(bool)>> ways[] = {
+      {"its node", [&](bool on) { node.SetShown(on); }},
+      {"its parent", [&](bool on) { parent.SetShown(on); }},
+      {"its own switch", [&](bool on) { shake.SetEnabled(on); }},
+  };
+  node.Show();
+  wobble();
+  for (const auto& [way, turn] : ways) {
+    turn(false);
+    EXPECT_EQ(wobble(), 0) << way;
+    turn(true);
+    EXPECT_GT(wobble(), 0.05f) << way;
+    EXPECT_EQ(node.Scale(), (Vec2{0.8f, 0.8f})) << way;
+  }
+  // Shown again before the last shake has ended.
+  node.Hide().Show();
+  Step(5);
+  node.Hide().Show();
+  Wait(0.6);
+  EXPECT_EQ(node.Scale(), (Vec2{0.8f, 0.8f}));
+}
+
+TEST_F(AidsTest, ShowingOrHidingAnyNodeThatCarriesEnabledDisabledIsAnnounced) {
+  // The broadcasts outlive the test, and go on as its nodes are taken down.
+  struct : Tracked {
+    std::vector<std::string> heard;
+  } ears;
+  const auto note = [&](const char* text) {
+    return Handler<>{&ears, [&ears, text] { ears.heard.emplace_back(text); }};
+  };
+  EnabledDisabled::OnEventEnable() += note("on");
+  EnabledDisabled::OnEventDisable() += note("off");
+  Node& panel = scene.Child("Panel").Hide();
+  Node& badge = panel.Child("Badge");
+  auto& announcer = badge.Add<EnabledDisabled>();
+  // Listeners hear only the broadcasts.
+  announcer.Enabled += note("instance on");
+  announcer.Disabled += note("instance off");
+  Node& sign = scene.Child("Sign");
+  sign.Add<EnabledDisabled>();
+  EXPECT_THAT(ears.heard, ElementsAre("on"));
+
+  panel.Show();
+  badge.Hide();
+  panel.Hide();
+  badge.Show();
+  panel.Show();
+  sign.Destroy();
+  Step();
+  EXPECT_THAT(ears.heard, ElementsAre("on", "on", "off", "on", "off"));
+}
+
+TEST_F(AidsTest, AnyInterfaceAnimationControllerSwitchesTheAnimatorOfTheLastOneInitialised) {
+  Node& first = scene.Child("First");
+  const Animator& firstAnimator = first.Add<Animator>();
+  auto& firstController = first.Add<InterfaceAnimationController>();
+  Node& second = scene.Child("Second");
+  const Animator& secondAnimator = second.Add<Animator>();
+  auto& secondController = second.Add<InterfaceAnimationController>();
+  auto& bare = scene.Child("Bare").Add<InterfaceAnimationController>();
+  const auto enabled = [&] { return std::pair{firstAnimator.IsEnabled(), secondAnimator.IsEnabled()}; };
+
+  bare.Enable(false);
+  EXPECT_EQ(enabled(), std::pair(true, true)) << "before any was initialised";
+  firstController.Init();
+  secondController.Enable(false);
+  EXPECT_EQ(enabled(), std::pair(false, true));
+  bare.Enable(true);
+  EXPECT_EQ(enabled(), std::pair(true, true));
+  secondController.Init();
+  firstController.Enable(false);
+  EXPECT_EQ(enabled(), std::pair(true, false));
+  secondController.Enable(true);
+
+  // One without an animator leaves nothing to switch, and so does the end of the shared animator.
+  bare.Init();
+  firstController.Enable(false);
+  EXPECT_EQ(enabled(), std::pair(true, true));
+  secondController.Init();
+  second.Destroy();
+  Step();
+  firstController.Enable(false);
+  EXPECT_TRUE(firstAnimator.IsEnabled());
 }
 
 TEST_F(AidsTest, ARadioButtonShowsItsFourPicturesAndAStoreButtonOpensItsOwnApp) {

@@ -1,6 +1,9 @@
 #include "platform/render/pixels/band_workers.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <memory>
 
 BandWorkers& BandWorkers::Shared() {
   // A child's machine also plays the sound and runs the game; more than four threads gain little there.
@@ -9,11 +12,19 @@ BandWorkers& BandWorkers::Shared() {
   return workers;
 }
 
-BandWorkers::BandWorkers(int helpers) {
+BandWorkers::BandWorkers(int helpers) : process_(getpid()) {
   for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { Help(); });
 }
 
 BandWorkers::~BandWorkers() {
+  if (Forked()) {
+    // Only the helpers' handles and their waits came along. Joining those, or destroying what they wait on, would
+    // never end.
+    for (std::thread& helper : helpers_) helper.detach();
+    std::construct_at(&wake_);
+    std::construct_at(&finished_);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -24,6 +35,10 @@ BandWorkers::~BandWorkers() {
 
 void BandWorkers::Run(int count, const std::function<void(int)>& work) {
   if (count <= 0) return;
+  if (Forked()) {
+    for (int task = 0; task < count; ++task) work(task);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     work_ = &work;
@@ -52,6 +67,8 @@ void BandWorkers::Help() {
     if (--busy_ == 0) finished_.notify_one();
   }
 }
+
+bool BandWorkers::Forked() const { return getpid() != process_; }
 
 void BandWorkers::TakeTasks() {
   for (int task = next_++; task < count_; task = next_++) (*work_)(task);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -21,13 +23,16 @@ class BandWorkers {
   int Threads() const { return static_cast<int>(helpers_.size()) + 1; }
 
   // Calls work(0) to work(count - 1), each once and in any order, and returns when all are done. The caller takes its
-  // share, so the work ends even if no helper wakes in time.
+  // share, so the work ends even if no helper wakes in time. One thread at a time may call it.
   void Run(int count, const std::function<void(int)>& work);
 
  private:
   void Help();
   void TakeTasks();
+  // A forked child has only the thread that forked: the helpers stayed behind with the parent.
+  bool Forked() const;
 
+  pid_t process_;
   std::vector<std::thread> helpers_;
   std::mutex mutex_;
   std::condition_variable wake_;
