@@ -67,6 +67,21 @@ TEST_F(FireTest, AHalfSprayedFireKeepsItsSizeAndShowsItsProgress) {
   EXPECT_FALSE(window.Fire_t());
 }
 
+TEST_F(FireTest, AHoseWhoseTouchIsCancelledStopsSpraying) {
+  Arrive(2);
+  const Window& window = *Burning()[0];
+  AimHoseAt(*this, window);
+  Wait(1);
+  // As the window does when it is hidden with the finger down.
+  Input::CancelFingers();
+  Wait(5);
+  EXPECT_FALSE(Mission().hose->IsActive());
+  EXPECT_TRUE(window.Fire_t());
+  Up();
+  AimHoseAt(*this, window);
+  EXPECT_TRUE(Mission().hose->IsActive());
+}
+
 TEST_F(FireTest, TheAnimalsMayAlsoComeLast) {
   Arrive(6);
   PutOutFires(*this);
