@@ -67,13 +67,14 @@ TEST_F(FireTest, AHalfSprayedFireKeepsItsSizeAndShowsItsProgress) {
   EXPECT_FALSE(window.Fire_t());
 }
 
-TEST_F(FireTest, AHoseWhoseTouchIsCancelledStopsSpraying) {
+TEST_F(FireTest, AHoseHeldWhileTheGameIsLeftStopsSpraying) {
   Arrive(2);
   const Window& window = *Burning()[0];
   AimHoseAt(*this, window);
   Wait(1);
-  // As the window does when it is hidden with the finger down.
-  Input::CancelFingers();
+  Suspend();
+  Wait(1);
+  Resume();
   Wait(5);
   EXPECT_FALSE(Mission().hose->IsActive());
   EXPECT_TRUE(window.Fire_t());
