@@ -89,6 +89,7 @@ void DesktopWindow::HandleWindowEvent(int kind) {
 void DesktopWindow::FollowSize() {
   const PixelSize size = screen_->Pixels();
   Display::SetSize(size.width, size.height);
+  input_->FollowSize();
 }
 
 void DesktopWindow::UpdatePause() {

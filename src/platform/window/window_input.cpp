@@ -75,6 +75,13 @@ void WindowInput::CheckMouse() {
   mouse_.Check(believedDown, reallyDown, PixelAt(float(x), float(y)));
 }
 
+void WindowInput::FollowSize() {
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  mouse_.Move(PixelAt(float(x), float(y)));
+}
+
 void WindowInput::Cancel() {
   Input::CancelFingers();
   mouse_.Cancel();

@@ -14,6 +14,8 @@ class WindowInput {
   void Feed(const SDL_Event& event);
   // Once a frame, after the events.
   void CheckMouse();
+  // After the window has changed its size, which moves the picture under a pointer that holds still.
+  void FollowSize();
   // When the window is hidden or loses the focus.
   void Cancel();
 
