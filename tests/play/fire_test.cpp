@@ -67,6 +67,22 @@ TEST_F(FireTest, AHalfSprayedFireKeepsItsSizeAndShowsItsProgress) {
   EXPECT_FALSE(window.Fire_t());
 }
 
+TEST_F(FireTest, AHoseHeldWhileTheGameIsLeftStopsSpraying) {
+  Arrive(2);
+  const Window& window = *Burning()[0];
+  AimHoseAt(*this, window);
+  Wait(1);
+  Suspend();
+  Wait(1);
+  Resume();
+  Wait(5);
+  EXPECT_FALSE(Mission().hose->IsActive());
+  EXPECT_TRUE(window.Fire_t());
+  Up();
+  AimHoseAt(*this, window);
+  EXPECT_TRUE(Mission().hose->IsActive());
+}
+
 TEST_F(FireTest, TheAnimalsMayAlsoComeLast) {
   Arrive(6);
   PutOutFires(*this);

@@ -66,6 +66,8 @@ bool Harness::WaitUntil(const std::function<bool()>& condition, double seconds) 
 }
 
 void Harness::Suspend() {
+  // As the window does when it is hidden.
+  Input::CancelFingers();
   App::SetFocused(false);
   App::SetPaused(true);
 }

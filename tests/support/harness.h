@@ -44,6 +44,7 @@ class Harness : public Surroundings {
   void Tap(Vec2 pixel);
   void Drag(Vec2 from, Vec2 to, int frames = 12);
 
+  // As when the window is hidden: the fingers are cancelled, and the app is paused.
   void Suspend();
   void Resume();
 

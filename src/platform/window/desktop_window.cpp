@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "platform/device/device.h"
-#include "platform/input/input.h"
 #include "platform/scene/app.h"
 #include "platform/scene/frame.h"
 #include "platform/sound/sound_output.h"
@@ -32,6 +31,7 @@ DesktopWindow::DesktopWindow(const char* title) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   screen_ = Screen::Open(title);
+  input_ = std::make_unique<WindowInput>(screen_->Handle());
   Display::Use(this);
   FollowSize();
   Frame::On(Phase::Draw) += [this] {
@@ -48,6 +48,7 @@ void DesktopWindow::Run() {
   lastFrame_ = nextFrame_ = std::chrono::steady_clock::now();
   while (!App::IsQuitRequested()) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    input_->CheckMouse();
     UpdatePause();
     paused_ ? Doze() : RunFrame();
   }
@@ -60,10 +61,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT) return HandleWindowEvent(event.window.event);
   // Not every desktop gives the focus to a window that is touched.
   if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) focused_ = true;
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(screen_->Handle(), &width, &height);
-  FeedInput(event, Vec2(width, height));
+  input_->Feed(event);
 }
 
 void DesktopWindow::HandleWindowEvent(int kind) {
@@ -92,6 +90,7 @@ void DesktopWindow::HandleWindowEvent(int kind) {
 void DesktopWindow::FollowSize() {
   const PixelSize size = screen_->Pixels();
   Display::SetSize(size.width, size.height);
+  input_->FollowSize();
 }
 
 void DesktopWindow::UpdatePause() {
@@ -99,7 +98,7 @@ void DesktopWindow::UpdatePause() {
   if (std::exchange(paused_, paused) == paused) return;
   SoundOutput::Suspend(paused);
   if (paused) {
-    Input::CancelFingers();
+    input_->Cancel();
     App::SetFocused(false);
     App::SetPaused(true);
   } else {

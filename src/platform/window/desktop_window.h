@@ -6,6 +6,7 @@
 #include "platform/render/display.h"
 
 class Screen;
+class WindowInput;
 union SDL_Event;
 
 // The game's window and its main loop. Open it before the launch, and keep it until after App::Shutdown.
@@ -30,6 +31,7 @@ class DesktopWindow final : private DisplayBackend {
   void Doze();
 
   std::unique_ptr<Screen> screen_;
+  std::unique_ptr<WindowInput> input_;
   Time lastFrame_;
   Time nextFrame_;
   bool visible_ = true;

@@ -7,12 +7,11 @@
 
 namespace {
 
-constexpr int kMouseFinger = 0;
-
-int FingerOf(const SDL_TouchFingerEvent& touch) { return kMouseFinger + 1 + int(touch.fingerId & 0xFFFFFF); }
+// Touches count from 1, after the mouse.
+int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + int(touch.fingerId & 0xFFFFFF); }
 
 // From shares of the window, counted from its top left.
-Vec2 PixelAt(float x, float y) { return Vec2{x, 1 - y} * Display::Size(); }
+Vec2 PixelAtShare(float x, float y) { return Vec2{x, 1 - y} * Display::Size(); }
 
 Key KeyOf(SDL_Keycode code) {
   if (code >= SDLK_F1 && code <= SDLK_F12) return Key(int(Key::F1) + code - SDLK_F1);
@@ -43,22 +42,21 @@ void FeedKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-void FeedInput(const SDL_Event& event, Vec2 windowSize) {
-  const auto mouseAt = [&](const auto& mouse) { return PixelAt(mouse.x / windowSize.x, mouse.y / windowSize.y); };
+void WindowInput::Feed(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) Input::FeedFingerDown(kMouseFinger, mouseAt(event.button));
+      if (event.button.button == SDL_BUTTON_LEFT) mouse_.Press(PixelAt(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.state & SDL_BUTTON_LMASK) Input::FeedFingerMove(kMouseFinger, mouseAt(event.motion));
+      mouse_.Move(PixelAt(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) Input::FeedFingerUp(kMouseFinger);
+      if (event.button.button == SDL_BUTTON_LEFT) mouse_.Release(PixelAt(event.button.x, event.button.y));
       break;
     case SDL_FINGERDOWN:
-      return Input::FeedFingerDown(FingerOf(event.tfinger), PixelAt(event.tfinger.x, event.tfinger.y));
+      return Input::FeedFingerDown(FingerOf(event.tfinger), PixelAtShare(event.tfinger.x, event.tfinger.y));
     case SDL_FINGERMOTION:
-      return Input::FeedFingerMove(FingerOf(event.tfinger), PixelAt(event.tfinger.x, event.tfinger.y));
+      return Input::FeedFingerMove(FingerOf(event.tfinger), PixelAtShare(event.tfinger.x, event.tfinger.y));
     case SDL_FINGERUP:
       return Input::FeedFingerUp(FingerOf(event.tfinger));
     case SDL_KEYDOWN:
@@ -66,4 +64,32 @@ void FeedInput(const SDL_Event& event, Vec2 windowSize) {
     case SDL_TEXTINPUT:
       return Input::FeedText(event.text.text);
   }
+}
+
+void WindowInput::CheckMouse() {
+  int x = 0;
+  int y = 0;
+  const bool believedDown = SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK;
+  // Asking the desktop costs a round trip, worth it only while the two may differ.
+  const bool reallyDown = believedDown && (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK);
+  mouse_.Check(believedDown, reallyDown, PixelAt(float(x), float(y)));
+}
+
+void WindowInput::FollowSize() {
+  int x = 0;
+  int y = 0;
+  SDL_GetMouseState(&x, &y);
+  mouse_.Move(PixelAt(float(x), float(y)));
+}
+
+void WindowInput::Cancel() {
+  Input::CancelFingers();
+  mouse_.Cancel();
+}
+
+Vec2 WindowInput::PixelAt(float x, float y) const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return PixelAtShare(x / float(width), y / float(height));
 }

@@ -73,7 +73,6 @@ void RandomChild::UseBothHands() {
 }
 
 void RandomChild::LeaveAndReturn() {
-  Input::CancelFingers();
   game_.Suspend();
   game_.Wait(random_.Float(0, 1));
   game_.Resume();

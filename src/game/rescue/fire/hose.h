@@ -27,7 +27,6 @@ class Hose : public HeldControl {
 
   bool OnTouchUp(Vec2 point) override;
   bool OnTouchMove(Vec2 point) override;
-  bool OnTouchExit(Vec2 /*point*/) override { return false; }
 
  private:
   void OnEnabled() override;
