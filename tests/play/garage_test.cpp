@@ -85,6 +85,17 @@ TEST_F(GarageTest, TheSmallMapOpensAtATapAndTheNarratorDoesNotOpenItAgain) {
   }
 }
 
+TEST_F(GarageTest, AHandShowsTheWaitingChildAFireOnTheClosedMap) {
+  AwaitOpenMap(*this);
+  Tap("CloseMap");
+  Wait(3);
+  EXPECT_FALSE(FindActive("Garage/Hint"));
+  const Node& hand = AwaitNode("Garage/Hint", 4);
+  EXPECT_LT(Distance(hand.Position().XY(), BurningPoints().front()->Position().XY()), 0.5f);
+  Tap(PixelOf(hand));
+  AwaitOpenMap(*this);
+}
+
 TEST_F(GarageTest, TheTruckButtonSkipsTheDressUpEvenWhileThePointerFlies) {
   ChooseFire(*this);
   Tap("DriveOff");

@@ -20,6 +20,26 @@ TEST_F(MenuTest, OpensWithNothingButItsOwnMusicAndGreeting) {
   EXPECT_THAT(ScreensShown(), ElementsAre("Menu"));
 }
 
+TEST_F(MenuTest, AChildWhoWaitsIsShownTheDoorsOneAfterAnotherUntilSheTouches) {
+  Launch();
+  Wait(6);
+  EXPECT_FALSE(FindActive("Menu/Hint"));
+  const Node& hand = AwaitNode("Menu/Hint", 3);
+  Wait(1);
+  for (const char* door : {"Play", "PlayCarWash", "PlayTireService", "PlayWorkshop", "Play"}) {
+    SCOPED_TRACE(door);
+    EXPECT_LT(Distance(hand.Position().XY(), Get(door).Position().XY()), 1);
+    Wait(2.7);
+  }
+
+  Down(PixelOf(Get("Title")));
+  Wait(5);
+  Up();
+  Wait(5);
+  EXPECT_FALSE(hand.IsShown());
+  EXPECT_THAT(ScreensShown(), ElementsAre("Menu"));
+}
+
 TEST_F(MenuTest, EachDoorLeadsToItsGameAndTheBackKeyReturns) {
   Launch();
   const std::pair<const char*, Screen> doors[] = {{"Play", Screen::Garage},

@@ -11,7 +11,8 @@ namespace {
 constexpr int kGarmentOrder = 10;
 constexpr int kZorbuOrder = 20;
 
-constexpr float kZorbuScale = 1.7f;
+// Small enough that her jump into the tube keeps the helmet in sight.
+constexpr float kZorbuScale = 1.55f;
 constexpr Vec3 kHold{-1.5f, -4.1f};
 constexpr Vec3 kTube{-6.3f, -2.9f};
 
@@ -19,7 +20,7 @@ struct Garment {
   std::string name;
   std::string picture;
   Vec3 onTable;
-  // Its outline hangs on this bone, and its zone is this high above her feet.
+  // Its outline hangs on this bone, and its zone is this high above her feet, at her own size.
   std::string bone;
   float height;
   std::vector<SlotsAttachment> slots;
@@ -27,15 +28,15 @@ struct Garment {
 
 std::vector<Garment> Uniform() {
   return {
-      {"Helmet", "helmet", {3.55f, 2.15f}, "head", 6.5f, {{"Hat", "Helmet"}}},
-      {"Coat", "coat", {3.6f, -0.85f}, "body", 2.6f, {{"GBody", "Coat"}, {"GHandL", "Coat"}, {"GHandR", "Coat"}}},
-      {"Trousers", "trousers", {6.85f, -1.05f}, "hips", 1.2f, {{"GFootL", "Trousers"}, {"GFootR", "Trousers"}}},
-      {"Boots", "boots", {6.8f, 2.05f}, "root", 0.5f, {{"ShoeL", "Boot"}, {"ShoeR", "Boot"}}},
+      {"Helmet", "helmet", {3.55f, 2.15f}, "head", 3.8f, {{"Hat", "Helmet"}}},
+      {"Coat", "coat", {3.6f, -0.85f}, "body", 1.5f, {{"GBody", "Coat"}, {"GHandL", "Coat"}, {"GHandR", "Coat"}}},
+      {"Trousers", "trousers", {6.85f, -1.05f}, "hips", 0.7f, {{"GFootL", "Trousers"}, {"GFootR", "Trousers"}}},
+      {"Boots", "boots", {6.8f, 2.05f}, "root", 0.3f, {{"ShoeL", "Boot"}, {"ShoeR", "Boot"}}},
   };
 }
 
 Node& AddZone(Node& screen, const Garment& garment) {
-  Node& zone = screen.Child(garment.name + "Zone", kHold + Vec3{0, garment.height});
+  Node& zone = screen.Child(garment.name + "Zone", kHold + Vec3{0, garment.height * kZorbuScale});
   zone.tag = garment.name;
   zone.Add<Collider>(Outline::Box({3.2f, 3.6f})).pickable = false;
   return zone;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/rescue/garage/map_controller.h"
+#include "platform/input/gestures.h"
+#include "platform/scene/clock.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
 
@@ -12,21 +14,35 @@ constexpr int kMapOrder = 50;
 constexpr Vec3 kRoofs[] = {{-6.6f, 2.5f},  {-2.2f, 2.5f}, {2.2f, 2.5f}, {6.6f, 2.5f},
                            {-2.1f, -2.5f}, {2.3f, -2.5f}, {6.5f, -2.5f}};
 
-// Points at a fire for as long as one can be chosen on the open map.
+// Points at a fire for as long as one can be chosen on the open map, and, once the child has waited a while, at one on
+// the map that hangs on the wall.
 class FireHint final : public Component {
  public:
   FireHint(MapController& map, Node& hand) : map_(map), hand_(hand) {}
 
  private:
+  static constexpr float kPatience = 5;
+
+  void OnWake() override {
+    Gestures::Held() += {this, [this](const Gesture&) { idle_ = 0; }};
+  }
+
+  void OnEnabled() override { idle_ = 0; }
+
   void OnFrame() override {
-    const auto fire = std::ranges::find_if(
-        map_->firePoints, [](const Ref<FirePoint>& point) { return point->GetNode().Get<Collider>()->IsRunning(); });
-    hand_->SetShown(fire != map_->firePoints.end() && map_->pointer->IsShown());
+    idle_ += Clock::Delta();
+    const bool open = map_->pointer->IsShown();
+    const auto fire = std::ranges::find_if(map_->firePoints, [open](const Ref<FirePoint>& point) {
+      return open ? point->GetNode().Get<Collider>()->IsRunning() : point->GetNode().IsShown();
+    });
+    const bool onWall = map_->colliderMap->IsRunning() && idle_ > kPatience;
+    hand_->SetShown(fire != map_->firePoints.end() && (open || onWall));
     if (hand_->IsShown()) hand_->SetPosition((*fire)->GetTransform().Position() + Vec3{0.1f, 0.2f});
   }
 
   Ref<MapController> map_;
   Ref<Node> hand_;
+  float idle_ = 0;
 };
 
 // The room darkens as the map comes off the wall, or the open map would seem to stand on the truck's wheels.

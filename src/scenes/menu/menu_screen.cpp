@@ -6,12 +6,45 @@
 #include "framework/core/language_widgets/language_text.h"
 #include "game/rescue/fire/forest_location.h"
 #include "game/shell/screens/simple_screens.h"
+#include "platform/input/gestures.h"
+#include "platform/scene/clock.h"
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
 #include "scenes/menu/promo_strip.h"
 
 namespace {
+
+// Once the greeting is long over and nobody has touched the screen, a hand taps on one door after another.
+class DoorHint final : public Component {
+ public:
+  DoorHint(std::vector<Ref<Node>> doors, Node& hand) : doors_(std::move(doors)), hand_(hand) {}
+
+ private:
+  static constexpr float kPatience = 8;
+  static constexpr float kSecondsADoor = 2.7f;
+
+  void OnWake() override {
+    Gestures::Held() += {this, [this](const Gesture&) { idle_ = 0; }};
+  }
+
+  void OnEnabled() override {
+    idle_ = 0;
+    hand_->Hide();
+  }
+
+  void OnFrame() override {
+    idle_ += Clock::Delta();
+    hand_->SetShown(idle_ > kPatience);
+    if (!hand_->IsShown()) return;
+    const auto turn = static_cast<size_t>((idle_ - kPatience) / kSecondsADoor);
+    hand_->SetPosition(doors_[turn % doors_.size()]->Position() + Vec3{0.4f, 0.1f});
+  }
+
+  std::vector<Ref<Node>> doors_;
+  Ref<Node> hand_;
+  float idle_ = 0;
+};
 
 void AddSky(Node& screen) {
   const Vec3 clouds[] = {{-9.6f, 3.2f}, {-4.9f, 3.7f}, {4.4f, 5.5f}, {-1.8f, 5.9f}, {10, 2.6f}};
@@ -49,12 +82,19 @@ void OpenGameWhenPressed(ButtonController& door, int game) {
 }
 
 void AddGames(Node& screen) {
-  AddDoor(screen, "Play", "menu/door_rescue", ButtonType::Play, 0);
-  OpenGameWhenPressed(AddDoor(screen, "PlayCarWash", "menu/door_wash", ButtonType::CarWash, 1), 1);
-  OpenGameWhenPressed(AddDoor(screen, "PlayTireService", "menu/door_tires", ButtonType::TireService, 2), 2);
-  OpenGameWhenPressed(AddDoor(screen, "PlayWorkshop", "menu/door_workshop", ButtonType::Workshop, 3), 3);
+  ButtonController& rescue = AddDoor(screen, "Play", "menu/door_rescue", ButtonType::Play, 0);
+  ButtonController& wash = AddDoor(screen, "PlayCarWash", "menu/door_wash", ButtonType::CarWash, 1);
+  ButtonController& tires = AddDoor(screen, "PlayTireService", "menu/door_tires", ButtonType::TireService, 2);
+  ButtonController& workshop = AddDoor(screen, "PlayWorkshop", "menu/door_workshop", ButtonType::Workshop, 3);
+  OpenGameWhenPressed(wash, 1);
+  OpenGameWhenPressed(tires, 2);
+  OpenGameWhenPressed(workshop, 3);
+  Node& hand = AddHintHand(screen.Child("Hint").Hide()).GetNode();
+  screen.Add<DoorHint>(std::vector<Ref<Node>>{rescue.GetNode(), wash.GetNode(), tires.GetNode(), workshop.GetNode()},
+                       hand);
 
-  Node& dice = screen.Child("PlayRandom", {0, -3.35f}).SetScale(1.25f);
+  // Clear of the bottom edge, where the wrists rest.
+  Node& dice = screen.Child("PlayRandom", {0, -3.0f}).SetScale(1.12f);
   AddButton(dice, "menu/button_random", ButtonType::PlayRandom);
   dice.Add<Sway>().degrees = 8;
 }
