@@ -50,7 +50,47 @@ struct Repair {
 
 class TireRepairTest : public TireServiceTest, public testing::WithParamInterface<Repair> {};
 
+// The pixels that the car's pennant changes within the rectangle, which must be on the screen.
+int PennantPixelsIn(Rig& car, Rect rect) {
+  const Picture with = Display::Screenshot();
+  car.SetAttachment("extra", "");
+  const Picture without = Display::Screenshot();
+  car.SetAttachment("extra", "extra");
+  int count = 0;
+  for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max.y); ++y) {
+    for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max.x); ++x) {
+      // A picture's rows count from the bottom.
+      const int row = with.PixelHeight() - 1 - y;
+      count += with.PixelAt(x, row) == without.PixelAt(x, row) ? 0 : 1;
+    }
+  }
+  return count;
+}
+
 }  // namespace
+
+TEST_F(TireServiceTest, TheCloseUpShowsItsWorkWholeAtAnyWidthAndKeepsThePennantFromTheHomeButton) {
+  for (const int width : {960, 1280, 1440, 1680}) {
+    SCOPED_TRACE(width);
+    Resize(width, 720);
+    TireServicePlayer child = Visit(0);
+    child.PlayUntil([&] { return FindActive("CloseUp") != nullptr; });
+    Wait(1);
+    const Rect screen{{}, Display::Size()};
+    Node& button = Get("HomeButton");
+    const Rect home = *ScreenRectOf(button);
+    for (const char* thing : {"Tray", "Screwdriver", "bolt_1", "bolt_4"}) {
+      const Rect rect = *ScreenRectOf(Get(thing));
+      EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << thing;
+      EXPECT_FALSE(rect.Overlaps(home)) << thing;
+    }
+    EXPECT_TRUE(screen.Contains(PixelOf(child.Car().carAnimation->Mount("frontWheel"))));
+    button.Hide();
+    EXPECT_EQ(PennantPixelsIn(*child.Car().carAnimation, {home.min - Vec2{20, 20}, home.max + Vec2{20, 20}}), 0);
+    button.Show();
+    Open(Screen::Menu);
+  }
+}
 
 TEST_F(TireServiceTest, AHandShowsTheScrewdriversWayToAChildWhoWaits) {
   Visit(0).PlayUntil([&] { return TimesHeard("n-66") > 0; });

@@ -9,6 +9,26 @@ constexpr float kHalfHeight = 3.1f;
 constexpr Vec2 kTray{6.4f, kCentre.y};
 constexpr float kHandScale = 0.55f;
 
+// A window much wider than the frame shows more of the hall on the right only: the view's left edge stops short of the
+// car's pennant, which would otherwise come under the home button.
+class WidensToTheRight final : public Component {
+ public:
+  explicit WidensToTheRight(Node& bench) : bench_(bench) {}
+
+ private:
+  static constexpr float kLeftmostInView = -3.7f;
+
+  void OnFrame() override {
+    const Camera& camera = *GetNode().Get<Camera>();
+    const float halfWidth = camera.VisibleHalfHeight() * camera.Aspect();
+    const Vec2 centre{std::max(kCentre.x, kLeftmostInView + halfWidth), kCentre.y};
+    GetNode().SetLocalPosition(centre);
+    bench_->SetLocalPosition(-centre);
+  }
+
+  Ref<Node> bench_;
+};
+
 TireService_2::Worker& AddWorker(Node& bench) {
   constexpr float kFloor = kGround - 0.42f;
   Node& node = bench.Child("Worker").SetScale(1.05f);
@@ -78,6 +98,7 @@ void AddCloseUp(Node& screen, TireServiceFlow& flow) {
 
   // Shown with the camera, but at the world's origin, as the parent of draggables must be.
   Node& bench = view.Child("Bench", -kCentre);
+  view.Add<WidensToTheRight>(bench);
   AddSprite(bench, "Tray", "tireservice/tray", kTray, kBenchOrder);
   AddSpareBolts(bench, flow);
   AddBoltHelpImage(*flow.helpImageManager);
