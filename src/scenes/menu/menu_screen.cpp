@@ -6,44 +6,28 @@
 #include "framework/core/language_widgets/language_text.h"
 #include "game/rescue/fire/forest_location.h"
 #include "game/shell/screens/simple_screens.h"
-#include "platform/input/gestures.h"
-#include "platform/scene/clock.h"
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
+#include "scenes/common/idle_hint.h"
 #include "scenes/menu/promo_strip.h"
 
 namespace {
 
 // Once the greeting is long over and nobody has touched the screen, a hand taps on one door after another.
-class DoorHint final : public Component {
+class DoorHint final : public IdleHint {
  public:
-  DoorHint(std::vector<Ref<Node>> doors, Node& hand) : doors_(std::move(doors)), hand_(hand) {}
+  DoorHint(std::vector<Ref<Node>> doors, Node& hand) : IdleHint(hand, /*patience=*/8), doors_(std::move(doors)) {}
 
  private:
-  static constexpr float kPatience = 8;
   static constexpr float kSecondsADoor = 2.7f;
 
-  void OnWake() override {
-    Gestures::Held() += {this, [this](const Gesture&) { idle_ = 0; }};
-  }
-
-  void OnEnabled() override {
-    idle_ = 0;
-    hand_->Hide();
-  }
-
-  void OnFrame() override {
-    idle_ += Clock::Delta();
-    hand_->SetShown(idle_ > kPatience);
-    if (!hand_->IsShown()) return;
-    const auto turn = static_cast<size_t>((idle_ - kPatience) / kSecondsADoor);
-    hand_->SetPosition(doors_[turn % doors_.size()]->Position() + Vec3{0.4f, 0.1f});
+  void Place(Node& hand, float shown) override {
+    const auto turn = static_cast<size_t>(shown / kSecondsADoor);
+    hand.SetPosition(doors_[turn % doors_.size()]->Position() + Vec3{0.4f, 0.1f});
   }
 
   std::vector<Ref<Node>> doors_;
-  Ref<Node> hand_;
-  float idle_ = 0;
 };
 
 void AddSky(Node& screen) {
