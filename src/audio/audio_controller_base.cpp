@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "framework/basement/ads/ads_interop.h"
+#include "framework/basement/events/next_frame_call.h"
 #include "framework/basement/utils/utils.h"
 #include "framework/core/pause/pause_manager.h"
 #include "framework/core/scene_loading/scene_loader_base.h"
@@ -54,7 +55,10 @@ bool AudioControllerBase::IsMuted() {
 void AudioControllerBase::SetVolume(float volume, bool save_prefs) {
   Initialised();
   SoundListener::SetVolume(volume);
-  if (save_prefs) Prefs::SetFloat(kMainVolumePref, volume);
+  if (save_prefs) {
+    Prefs::SetFloat(kMainVolumePref, volume);
+    NextFrameCall::SavePrefs();
+  }
 }
 
 void AudioControllerBase::SetSoundsVolume(float volume, bool save_prefs) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,15 +21,54 @@ class DriveTest : public testing::Test {
  protected:
   // Gives the exit status, and leaves the lines that came back in `answers`.
   int Drive(const std::vector<std::string>& commands, const std::string& options = "--home home --size 640x360") {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive");
     Files::Write(InFolder("in"), Strings::Join(commands, "\n") + "\n");
-    const std::string line = "cd '" + InFolder("") + "' && '" + program.string() + "' " + options + " <in >out";
+    const std::string line = "cd '" + InFolder("") + "' && '" + Program() + "' " + options + " <in >out";
     const int status = std::system(line.c_str());
     answers.clear();
     for (const std::string& answer : Strings::Split(Files::Read(InFolder("out")), '\n')) {
       if (!answer.empty()) answers.push_back(Json::Parse(answer));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Ends the program as a phone ends an app in the background: once it has answered the commands, with its input
+  // still open. Gives the signal that ended it.
+  int DriveAndKill(const std::vector<std::string>& commands) {
+    int input[2];
+    int output[2];
+    if (pipe(input) != 0 || pipe(output) != 0) return -1;
+    const std::string program = Program();
+    const pid_t child = fork();
+    if (child == 0) {
+      dup2(input[0], STDIN_FILENO);
+      dup2(output[1], STDOUT_FILENO);
+      if (chdir(folder.Path().c_str()) == 0) execl(program.c_str(), "drive", "--home", "home", nullptr);
+      _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    const std::string text = Strings::Join(commands, "\n") + "\n";
+    if (write(input[1], text.data(), text.size()) == std::ssize(text)) AwaitLines(output[0], std::ssize(commands));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(input[1]);
+    close(output[0]);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+  }
+
+  // Reads until that many lines have come or the other end is closed.
+  static void AwaitLines(int descriptor, std::ptrdiff_t count) {
+    std::string lines;
+    char chunk[4096];
+    for (ssize_t got = 1; got > 0 && std::ranges::count(lines, '\n') < count;) {
+      got = read(descriptor, chunk, sizeof chunk);
+      if (got > 0) lines.append(chunk, static_cast<std::size_t>(got));
+    }
+  }
+
+  static std::string Program() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("drive").string();
   }
 
   std::string InFolder(const std::string& name) const { return folder.Path() + "/" + name; }
@@ -79,6 +121,17 @@ TEST_F(DriveTest, PlaysAtThePixelsItListsAndKeepsWhatWasStored) {
 
   ASSERT_EQ(Drive({"pref DaxoMainVolume"}), 0);
   EXPECT_EQ(answers.at(0)["value"].Float(-1), 0) << "the end of the input is a quit that saves";
+}
+
+TEST_F(DriveTest, AMuteOnTheMenuOutlivesAKillAFrameLaterOrInTheBackground) {
+  ASSERT_EQ(Drive({"wait 3", "nodes"}, "--home home"), 0);
+  const std::string mute = PixelOfTouchable(answers.at(1), "/SoundToggle");
+  for (const char* last : {"wait 0.02", "suspend"}) {
+    std::filesystem::remove_all(InFolder("home"));
+    ASSERT_EQ(DriveAndKill({"wait 3", "down " + mute, "up", last}), SIGKILL);
+    ASSERT_EQ(Drive({"pref DaxoMainVolume"}), 0);
+    EXPECT_EQ(answers.at(0)["value"].Float(-1), 0) << last;
+  }
 }
 
 TEST_F(DriveTest, ABadCommandGetsAnErrorAndRunsNoFrame) {

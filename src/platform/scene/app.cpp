@@ -4,6 +4,7 @@
 
 #include "platform/core/per_launch.h"
 #include "platform/scene/tree.h"
+#include "platform/storage/prefs.h"
 #include "platform/web/web_request.h"
 
 namespace App {
@@ -18,11 +19,16 @@ struct State {
 }  // namespace
 
 void SetPaused(bool paused) {
-  if (std::exchange(PerLaunch<State>().paused, paused) != paused) PerLaunch<Tree>().ReportPause(paused);
+  if (std::exchange(PerLaunch<State>().paused, paused) == paused) return;
+  PerLaunch<Tree>().ReportPause(paused);
+  // A phone kills a hidden app without warning, so what the components have stored must reach the disk now.
+  if (paused) Prefs::Save();
 }
 
 void SetFocused(bool focused) {
-  if (std::exchange(PerLaunch<State>().focused, focused) != focused) PerLaunch<Tree>().ReportFocus(focused);
+  if (std::exchange(PerLaunch<State>().focused, focused) == focused) return;
+  PerLaunch<Tree>().ReportFocus(focused);
+  if (!focused) Prefs::Save();
 }
 
 void RequestQuit() { PerLaunch<State>().quitRequested = true; }

@@ -3,7 +3,8 @@
 // The life of one launch, as the window or the test driver reports it.
 namespace App {
 
-// Tells every active component; the same value twice in a row is reported once.
+// Tells every active component; the same value twice in a row is reported once. Pausing and losing the focus save
+// the preferences after that.
 void SetPaused(bool paused);
 void SetFocused(bool focused);
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/scene/app.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/prefs.h"
@@ -58,6 +59,33 @@ TEST(Prefs, AFailedSaveIsLoggedAndTriedAgain) {
   Files::Delete(Folders::Data());
   app.Relaunch();
   EXPECT_EQ(Prefs::GetInt("coins"), 4);
+}
+
+TEST(Prefs, AreOnTheDiskOnceTheAppIsPausedOrLosesTheFocusThoughItIsKilledThen) {
+  struct Case {
+    const char* key;
+    void (*leave)();
+    bool kept;
+  };
+  const Case cases[]{
+      {"paused", [] { App::SetPaused(true); }, true},
+      {"unfocused", [] { App::SetFocused(false); }, true},
+      {"running", [] {}, false},
+  };
+  Harness app;
+  for (const Case& with : cases) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Prefs::SetInt(with.key, 1);
+      with.leave();
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, SIGKILL);
+    app.Relaunch();
+    EXPECT_EQ(Prefs::Has(with.key), with.kept) << with.key;
+  }
 }
 
 TEST(Files, AWriterThatDiesOrRunsOutOfSpaceLeavesTheOldContent) {
