@@ -26,8 +26,11 @@ class HouseAdsTest : public PlayTest {
     server.Answer("/icon.png", {Medium("icon.png")});
     server.Answer(kFiles + std::string(".jpg"), {Medium("picture.jpg")});
     ServeVideo({Medium("long_silent.mp4")});
-    const Json settings = Json::Object(
-        {{"banner_alias", "com.zorbu.fish"}, {"inter_alias", "com.zorbu.fish"}, {"reward_alias", "com.zorbu.fish"}});
+    ServeRules(Json::Object(
+        {{"banner_alias", "com.zorbu.fish"}, {"inter_alias", "com.zorbu.fish"}, {"reward_alias", "com.zorbu.fish"}}));
+  }
+
+  void ServeRules(const Json& settings) {
     const Json entry = Json::Object({{"net", "DaxoTarget"}, {"label", "Own"}, {"settings", settings.Write()}});
     const Json first = Json::Array({0});
     const Json rules = Json::Object(
@@ -151,6 +154,25 @@ TEST_F(HouseAdsTest, AVideoThatBreaksOffOpensOnceAndEarnsNothing) {
   EXPECT_EQ(Events("ad:Rewarded;state:Shown"), 1);
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(refusals, 1);
+}
+
+// "+0" and no suffix both name the default creative, so the two ads keep their videos in one file.
+TEST_F(HouseAdsTest, AVideoMissingForOneAdStaysForAnotherThatSharesItsFile) {
+  ServeRules(Json::Object({{"inter_alias", "org.other.app"},
+                           {"inter_suffix", "+0"},
+                           {"reward_alias", "org.other.app"},
+                           {"reward_suffix", ""}}));
+  const std::string files = "/DaxoData/HomeVideoAd/org.other.app";
+  server.Answer(files + "+0.mp4", {Medium("long_silent.mp4")});
+  server.Answer(files + "+0.jpg", {Medium("picture.jpg")});
+  server.Answer(files + ".mp4", {"", 404, LoopbackServer::Delivery::Held});
+  LaunchAndLoad(AdType::Interstitial);
+  server.Release();
+  Await("the rewarded ad's refusal", [] { return !Unit(AdType::Rewarded)->GetError().empty(); });
+  ASSERT_TRUE(AdsManager::ShowInterstitial(true));
+  AwaitNode("MuteVideo");
+  EXPECT_TRUE(FindActive("VideoContainer"));
+  EXPECT_EQ(journal.Count("http", files + "+0.mp4"), 1);
 }
 
 TEST_F(HouseAdsTest, AWeakDeviceFallsBackToThePicture) {

@@ -16,6 +16,19 @@ struct Listener final : IContentObserver {
   std::string news;
 };
 
+// The two files of an app, which the server and the folder name differently.
+struct FileKind {
+  AdContent content;
+  void (CachedApp::*download)(IContentObserver&);
+  int CachedApp::*state;
+  std::string served;
+  std::string stored;
+  std::string told;
+};
+const FileKind kFileKinds[] = {
+    {AdContent::Static, &CachedApp::DownloadImage, &CachedApp::imageCached, ".jpg", ".texture", "image"},
+    {AdContent::Rewarded, &CachedApp::DownloadVideo, &CachedApp::videoCached, ".mp4", ".mp4", "video"}};
+
 class ContentCacheTest : public testing::Test, public Harness {
  protected:
   ContentCacheTest() { SetDeployment("data_server", server.Address()); }
@@ -24,6 +37,12 @@ class ContentCacheTest : public testing::Test, public Harness {
     return TargetAdManager::FindCache(alias, suffix, content, message);
   }
   static std::string File(const std::string& name) { return Folders::Cache() + "/daxotargetadcache/" + name; }
+  static std::string Served(const std::string& name) { return "/DaxoData/HomeVideoAd/" + name; }
+  std::string Fetch(CachedApp& app, const FileKind& kind) {
+    Listener listener;
+    (app.*kind.download)(listener);
+    return WaitUntil([&] { return !listener.news.empty(); }) ? listener.news : "nothing";
+  }
 
   LoopbackServer server;
   std::string message;
@@ -116,6 +135,46 @@ TEST_F(ContentCacheTest, OneDownloadServesAllAndOnlyAWholeFileIsKept) {
     EXPECT_EQ(journal.Count("http", "/DaxoData/HomeVideoAd/" + each.alias + "+0.mp4"), 1);
   }
   EXPECT_THAT(Files::List(File("")), testing::ElementsAre("whole.mp4"));
+}
+
+// "+0" and no suffix both name the default creative, so the two apps keep it in one file.
+TEST_F(ContentCacheTest, AFailedDownloadLeavesTheFileThatAnotherAppWrote) {
+  CachedApp* variant = Find("shared", AdContent::Rewarded, "+0");
+  CachedApp* plain = Find("shared", AdContent::Rewarded);
+  Listener wrote, refused;
+  for (const FileKind& kind : kFileKinds) {
+    server.Answer(Served("shared+0" + kind.served), {"creative"});
+    server.Answer(Served("shared" + kind.served), {"", 404, LoopbackServer::Delivery::Held});
+    (variant->*kind.download)(wrote);
+    (plain->*kind.download)(refused);
+  }
+  const auto toldOfBoth = [](const Listener& listener) { return std::ranges::count(listener.news, ';') == 2; };
+  ASSERT_TRUE(WaitUntil([&] { return toldOfBoth(wrote); }));
+  server.Release();
+  ASSERT_TRUE(WaitUntil([&] { return toldOfBoth(refused); }));
+  for (const FileKind& kind : kFileKinds) {
+    EXPECT_THAT(refused.news, testing::HasSubstr(kind.told + " -1;"));
+    EXPECT_EQ(Files::TryRead(File("shared" + kind.stored)), "creative");
+  }
+}
+
+TEST_F(ContentCacheTest, AFileGoneFromTheFolderIsFetchedAgain) {
+  server.Answer("*", {"fresh"});
+  for (const FileKind& kind : kFileKinds) {
+    const std::string file = File("fish" + kind.stored);
+    Files::Write(file, "kept");
+    CachedApp* app = Find("fish", kind.content);
+    ASSERT_EQ(app->*kind.state, FileState::kReady);
+    // Gone once the ad has its app, then before the app is chosen.
+    for (int fetches = 1; fetches <= 2; ++fetches) {
+      Files::Delete(file);
+      if (fetches == 2) app = Find("fish", kind.content);
+      ASSERT_TRUE(app);
+      EXPECT_EQ(Fetch(*app, kind), kind.told + " 1;");
+      EXPECT_EQ(Files::TryRead(file), "fresh");
+      EXPECT_EQ(journal.Count("http", Served("fish" + kind.served)), fetches);
+    }
+  }
 }
 
 TEST_F(ContentCacheTest, AFailedInfoRequestIsRepeatedButAKnownNameWithoutIconIsAnswered) {

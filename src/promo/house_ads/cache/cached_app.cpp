@@ -64,21 +64,30 @@ bool CachedApp::ValidContent(AdContent content) {
   }
 
   const bool isImage = content == AdContent::Static || content == AdContent::Banner;
-  if (imageCached >= kNotLoaded) CheckFile(GetImagePathOrNull(), imageCached, "IMAGE");
-  if (!isImage && videoCached >= kNotLoaded) CheckFile(GetVideoPathOrNull(), videoCached, "VIDEO");
+  CheckImage();
+  if (!isImage) CheckVideo();
   if ((isImage ? imageCached : videoCached) >= kNotLoaded) return true;
   TargetAdManager::Log(
       fmt::format("Invalid {} but content is {} for {}", isImage ? "IMAGE" : "VIDEO", Utils::NameOf(content), alias));
   return false;
 }
 
+void CachedApp::CheckImage() {
+  if (imageCached >= kNotLoaded) CheckFile(GetImagePathOrNull(), imageCached, "IMAGE");
+}
+
+void CachedApp::CheckVideo() {
+  if (videoCached >= kNotLoaded) CheckFile(GetVideoPathOrNull(), videoCached, "VIDEO");
+}
+
+// The system may clear its caches behind the record's back: a file that is gone is fetched again.
 void CachedApp::CheckFile(const Path& path, int& state, std::string_view kind) {
   if (!path) return;
   if (Files::Exists(*path)) {
     state = kReady;
   } else if (state == kReady) {
     TargetAdManager::Log(fmt::format("ValidContent: {} set Ready but file not found {}", kind, *path));
-    state = kUnavailable;
+    state = kNotLoaded;
   }
 }
 

@@ -63,6 +63,9 @@ class CachedApp final : public Tracked {
 
  private:
   Path PathOf(std::string_view extension, int& state) const;
+  // The state of a file that is here or may be fetched, set from the content folder.
+  void CheckImage();
+  void CheckVideo();
   void CheckFile(const Path& path, int& state, std::string_view kind);
 
   void AddObserver(IContentObserver& observer);

@@ -76,12 +76,14 @@ void CachedApp::TellObservers(std::string_view step, const std::function<void(IC
 
 void CachedApp::DownloadImage(IContentObserver& observer) {
   AddObserver(observer);
+  CheckImage();
   if (imageCached != kNotLoaded) return observer.OnImageStateChanged(imageCached);
   DownloadContent(loadableImage, {this, &CachedApp::DownloadImageResult}, GetImagePathOrNull(), ".jpg");
 }
 
 void CachedApp::DownloadVideo(IContentObserver& observer) {
   AddObserver(observer);
+  CheckVideo();
   if (videoCached != kNotLoaded) return observer.OnVideoStateChanged(videoCached);
   DownloadContent(loadableVideo, {this, &CachedApp::DownloadVideoResult}, GetVideoPathOrNull(), ".mp4");
 }
@@ -106,7 +108,6 @@ void CachedApp::DownloadContent(std::shared_ptr<LoadableCacheContent>& loader, H
 }
 
 void CachedApp::DownloadImageResult(int result) {
-  if (result != kReady) DeleteImage();
   imageCached = StateAfter(result);
   loadableImage.reset();
   TellObservers("", [result](IContentObserver& observer) { observer.OnImageStateChanged(result); });
@@ -114,7 +115,6 @@ void CachedApp::DownloadImageResult(int result) {
 }
 
 void CachedApp::DownloadVideoResult(int result) {
-  if (result != kReady) DeleteVideo();
   videoCached = StateAfter(result);
   loadableVideo.reset();
   TellObservers("", [result](IContentObserver& observer) { observer.OnVideoStateChanged(result); });
