@@ -30,6 +30,7 @@ VOICE_LEVEL, EFFECT_LEVEL, LOOP_LEVEL, MUSIC_LEVEL = -16, -22, -28, -28
 LEVEL_TOLERANCE = 2
 PEAK = 0.8  # Leaves room for the encoder's overshoot.
 SHORTEST_TUNE = 30
+LONGEST_PAUSE, PAUSE_DEPTH = 0.06, 12  # How long and how far under its median level a tune may fall where it repeats.
 
 
 @dataclass
@@ -41,6 +42,7 @@ class Sound:
     render: Callable[[], np.ndarray]  # One row a frame, one column a channel.
     loops: bool = False
     shortest: float = 0.05
+    longest_pause: float = np.inf  # At the seam of a loop.
     quality: int = 3
 
 
@@ -206,7 +208,7 @@ def music():
     for tune in (HERE / "music.abc").read_text().strip().split("\n\n")[1:]:
         name = field(tune, "T")
         yield Sound(name, field(tune, "N"), NEUTRAL / f"{name}.ogg", MUSIC_LEVEL, partial(play_tune, tune),
-                    loops=True, shortest=SHORTEST_TUNE)
+                    loops=True, shortest=SHORTEST_TUNE, longest_pause=LONGEST_PAUSE)
 
 
 # ---- Checks
@@ -216,6 +218,16 @@ def clicks_at_seam(samples):
     near = frames(0.05)
     bend = np.abs(np.diff(np.concatenate([samples[-near:], samples[:near]]), 2, axis=0)).max(axis=1)
     return bend[near - 2:near].max() > max(1.5 * np.delete(bend, [near - 2, near - 1]).max(), gain(-54))
+
+
+def pause_at_seam(samples):
+    """How long a loop falls quiet where it joins itself, in seconds, counted in windows of 10 ms."""
+    window = frames(0.01)
+    seam = len(samples) // 2 // window  # Turned so that the seam lies between two windows, in the middle.
+    joined = np.roll(samples, seam * window, axis=0)[:len(samples) // window * window]
+    levels = 10 * np.log10((joined ** 2).reshape(-1, window * samples.shape[1]).mean(axis=1) + 1e-12)
+    loud = np.flatnonzero(levels >= np.median(levels) - PAUSE_DEPTH)
+    return (loud[loud >= seam].min(initial=len(levels)) - loud[loud < seam].max(initial=-1) - 1) * 0.01
 
 
 def check(sound):
@@ -231,6 +243,7 @@ def check(sound):
         "wrong level": abs(level - sound.level) > LEVEL_TOLERANCE,
         "too short": seconds < sound.shortest,
         "clicks at the seam": sound.loops and clicks_at_seam(samples),
+        "pauses at the seam": sound.loops and pause_at_seam(samples) > sound.longest_pause,
     }.items() if found]
     remark = "FAULT: " + ", ".join(faults) if faults else sound.when
     print(f"{place}\t{seconds:.1f} s{' loop' if sound.loops else ''}\t{level:.0f} dB\t{remark}")
