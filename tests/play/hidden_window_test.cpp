@@ -1,4 +1,5 @@
 #include "ads/ads_manager.h"
+#include "ads/banner/small_banner_ad_lifecycle.h"
 #include "ads/mediation/mediation_manager.h"
 #include "ads/rules/ads_settings.h"
 #include "framework/core/scene_loading/scene_loader_base.h"
@@ -140,6 +141,19 @@ TEST_F(Diagnostics, MovesTheBannerSetsTheTimeScaleAndSchedulesAPush) {
   TapText("Test Push");
   EXPECT_EQ(journal.Count("plugin", "NotificationPushAds"), 1);
   EXPECT_TRUE(App::IsQuitRequested());
+}
+
+TEST_F(Diagnostics, WithoutABannerLifecycleTheBannerControlsOnlySaySo) {
+  Launch();
+  AdsSettings::SetNativeDebug(true);
+  AdsManager::SetSmallBannerLifecycle(nullptr);
+  TapCorner(8);
+  EnterCode("4071");
+  for (const char* control : {"Small Banner", "Ad Left", "Ad Bot|Top"}) TapText(control);
+  EXPECT_EQ(journal.Count("debug", "Small Banner Lifecycle not found"), 3);
+  EXPECT_EQ(Stage::ActiveScene().Find("BannerPlace"), nullptr);
+  TapText("Close");
+  AwaitScreen(Screen::Menu);
 }
 
 TEST_F(Diagnostics, TheTestPanelShowsOneNetworkDirectly) {

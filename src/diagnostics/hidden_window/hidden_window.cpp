@@ -63,7 +63,7 @@ Routine HiddenWindow::Build() {
   UpdateLastRewardedInfo("");
   co_await NextFrame();
   AddLists();
-  banner_->AddMarker();
+  if (AdsManager::smallBannerLifecycle()) banner_->AddMarker();
 }
 
 Node& HiddenWindow::NextRow(const char* name, float height) {
