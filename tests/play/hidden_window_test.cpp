@@ -3,6 +3,7 @@
 #include "ads/mediation/mediation_manager.h"
 #include "ads/rules/ads_settings.h"
 #include "framework/core/scene_loading/scene_loader_base.h"
+#include "platform/render/display.h"
 #include "platform/scene/app.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/controls/button.h"
@@ -94,6 +95,31 @@ TEST_F(Diagnostics, TakesEightQuickTapsAndTheRightCodeAndClosesIntoAPlayableGame
   Tap("PlayCarWash");
   AwaitScreen(Screen::CarWash);
   EXPECT_EQ(journal.Count("debug", "4071") + journal.Count("analytics", "4071"), 0);
+}
+
+TEST_F(Diagnostics, CancelAndTheBackKeyLeaveTheAccessScreenWithoutAnInterstitialRightAfter) {
+  Launch();
+  const std::function<void()> ways[] = {[this] { TapText("Cancel"); }, [this] { Back(); }};
+  for (const auto& leave : ways) {
+    AdsManager::SetInterDelayDone();
+    TapCorner(8);
+    leave();
+    AwaitScreen(Screen::Menu);
+    EXPECT_FALSE(AdsManager::IsInterDelayPassed());
+  }
+}
+
+TEST_F(Diagnostics, ListRowsShowAndTakeTapsOnlyAboveTheLeftAndRightBar) {
+  OpenWindow();
+  Tap(PixelOf(*Get("RectView/Lists").Children().back()));
+  TapText("Prepare All");
+  AwaitText("2. Dummy_B</color> lvl1(");
+  const Vec2 gap = PixelOf(Get("RectView/Lists"));
+  const Picture screen = Display::Screenshot();
+  EXPECT_LT(screen.PixelAt(static_cast<int>(gap.x), screen.PixelHeight() - static_cast<int>(gap.y)).r, 0.5f);
+  Tap(gap);
+  Wait(1);
+  EXPECT_FALSE(Showing(":Skiped"));
 }
 
 TEST_F(Diagnostics, ListsLiveStatusesAndTriesAds) {
