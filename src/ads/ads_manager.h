@@ -77,7 +77,8 @@ class AdsManager {
   static LockedEvent<>& OnRewardedComplete() { return AdsInterop::OnRewardedCompleted(); }
   static SafeEvent<>& OnRewardedClosed() { return AdsInterop::OnRewardedClosed(); }
 
-  // Never null: there is a default one until the game sets its own.
+  // There is a default one until the game sets its own. Without one, the operations below that act only say so in the
+  // ads log, and the queries answer for a hidden standard banner at the bottom centre.
   static ADS::Core::SmallBannerAdLifecycle* smallBannerLifecycle();
   static void SetSmallBannerLifecycle(std::unique_ptr<ADS::Core::SmallBannerAdLifecycle> lifecycle);
   static void HideSmallBanner();

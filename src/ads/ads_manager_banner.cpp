@@ -14,6 +14,13 @@ struct State {
   std::unique_ptr<SmallBannerAdLifecycle> small_banner_lifecycle;
 };
 
+// Null, after a line in the ads log, when there is none to act through.
+SmallBannerAdLifecycle* LifecycleToActOn() {
+  SmallBannerAdLifecycle* lifecycle = AdsManager::smallBannerLifecycle();
+  if (!lifecycle) AdsManager::Log("Small Banner Lifecycle not found");
+  return lifecycle;
+}
+
 }  // namespace
 
 SmallBannerAdLifecycle* AdsManager::smallBannerLifecycle() { return PerLaunch<State>().small_banner_lifecycle.get(); }
@@ -22,25 +29,42 @@ SmallBannerAdLifecycle* AdsManager::smallBannerLifecycle() { return PerLaunch<St
 void AdsManager::SetSmallBannerLifecycle(std::unique_ptr<SmallBannerAdLifecycle> lifecycle) {
   State& state = PerLaunch<State>();
   state.small_banner_lifecycle = std::move(lifecycle);
-  state.small_banner_lifecycle->Link();
+  if (state.small_banner_lifecycle) state.small_banner_lifecycle->Link();
 }
 
-void AdsManager::HideSmallBanner() { smallBannerLifecycle()->Hide(); }
+void AdsManager::HideSmallBanner() {
+  if (SmallBannerAdLifecycle* lifecycle = LifecycleToActOn()) lifecycle->Hide();
+}
 
 void AdsManager::ShowSmallBanner(ADS::AdPosition ad_pos) {
-  RefreshSmallBanner(ad_pos, {});
-  smallBannerLifecycle()->Show();
+  if (SmallBannerAdLifecycle* lifecycle = LifecycleToActOn()) {
+    lifecycle->Refresh(ad_pos, {});
+    lifecycle->Show();
+  }
 }
 
-void AdsManager::RefreshSmallBannerForCurrentScene() { smallBannerLifecycle()->RefreshForCurrentScene(); }
+void AdsManager::RefreshSmallBannerForCurrentScene() {
+  if (SmallBannerAdLifecycle* lifecycle = LifecycleToActOn()) lifecycle->RefreshForCurrentScene();
+}
 
 void AdsManager::RefreshSmallBanner(ADS::AdPosition ad_pos, ADS::AdSize ad_size) {
-  smallBannerLifecycle()->Refresh(ad_pos, ad_size);
+  if (SmallBannerAdLifecycle* lifecycle = LifecycleToActOn()) lifecycle->Refresh(ad_pos, ad_size);
 }
 
-bool AdsManager::GetBannerVisible() { return smallBannerLifecycle()->IsVisible(); }
-ADS::AdPosition AdsManager::GetAdPos() { return smallBannerLifecycle()->GetPosition(); }
-ADS::AdSize AdsManager::GetAdSize() { return smallBannerLifecycle()->GetSize(); }
+bool AdsManager::GetBannerVisible() {
+  const SmallBannerAdLifecycle* lifecycle = smallBannerLifecycle();
+  return lifecycle && lifecycle->IsVisible();
+}
+
+ADS::AdPosition AdsManager::GetAdPos() {
+  const SmallBannerAdLifecycle* lifecycle = smallBannerLifecycle();
+  return lifecycle ? lifecycle->GetPosition() : ADS::AdPosition::Bottom_Centered;
+}
+
+ADS::AdSize AdsManager::GetAdSize() {
+  const SmallBannerAdLifecycle* lifecycle = smallBannerLifecycle();
+  return lifecycle ? lifecycle->GetSize() : ADS::AdSize::Standard_banner_320x50();
+}
 
 Vec2 AdsManager::GetBannerSizeInPX() {
   if (!GetBannerVisible() || !IsAdsEnabled(AdTypeFlags::Small)) return {};

@@ -2,6 +2,7 @@
 #include "ads/banner/editor_banner_utils.h"
 #include "ads/banner/small_banner_ad_lifecycle.h"
 #include "ads/mediation_test.h"
+#include "ads/rules/ads_settings.h"
 
 namespace {
 
@@ -119,6 +120,27 @@ TEST_F(Banner, AnOverrideHoldsForTheFirstRefreshThatCanAct) {
   Visit("B");
   EXPECT_TRUE(AdsManager::GetBannerVisible());
   EXPECT_EQ(AdsManager::GetAdPos(), AdPosition::Bottom_Centered);
+}
+
+TEST_F(Banner, WithoutALifecycleNothingActsOnItAndWhatWouldActSaysSo) {
+  BeginShowing();
+  AdsManager::RefreshSmallBanner(AdPosition::Top_Left, AdSize::IAB_leaderboard_728x90());
+  net.Take();
+  AdsSettings::SetNativeDebug(true);
+  AdsManager::SetSmallBannerLifecycle(nullptr);
+  EXPECT_FALSE(AdsManager::GetBannerVisible());
+  EXPECT_EQ(AdsManager::GetAdPos(), AdPosition::Bottom_Centered);
+  EXPECT_EQ(AdsManager::GetAdSize(), AdSize::Standard_banner_320x50());
+  EXPECT_EQ(AdsManager::GetBannerSizeInPX(), Vec2{});
+
+  AdsManager::HideSmallBanner();
+  AdsManager::ShowSmallBanner(AdPosition::Top_Right);
+  EXPECT_TRUE(AdsManager::Show(AdType::Small));
+  AdsManager::RefreshSmallBanner(AdPosition::Bottom_Left, {});
+  AdsManager::RefreshSmallBannerForCurrentScene();
+  Visit("A");
+  EXPECT_THAT(net.Take(), IsEmpty());
+  EXPECT_EQ(journal.Count("debug", "DaxoAds Small Banner Lifecycle not found"), 5);
 }
 
 TEST_F(Banner, IsLoadedAgainWhenTheScreenTurns) {

@@ -1,5 +1,8 @@
 #include "ads/ads_manager.h"
+#include "ads/banner/small_banner_ad_lifecycle.h"
+#include "ads/rules/ads_settings.h"
 #include "ads/scripted_networks.h"
+#include "game/glue/scene_loader.h"
 #include "platform/scene/clock.h"
 #include "platform/sound/sound_listener.h"
 #include "play/play_test.h"
@@ -64,6 +67,16 @@ TEST_F(AdsInTheGame, TheBannerShowsOnTheRoadAndNotOnTheMenu) {
   Open(Screen::Menu);
   Wait(6);
   EXPECT_THAT(net.Take(), ElementsAre("hide A"));
+}
+
+TEST_F(AdsInTheGame, WithoutABannerLifecycleTheScreensStillSwitch) {
+  Launch();
+  Daxo::ADS::AdsSettings::SetNativeDebug(true);
+  AdsManager::SetSmallBannerLifecycle(nullptr);
+  Daxo::SceneLoader::OverrideBannerSettings(true);
+  Open(Screen::Road);
+  Open(Screen::Menu);
+  EXPECT_EQ(journal.Count("debug", "Small Banner Lifecycle not found"), 2);
 }
 
 }  // namespace

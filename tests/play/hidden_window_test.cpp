@@ -1,7 +1,9 @@
 #include "ads/ads_manager.h"
+#include "ads/banner/small_banner_ad_lifecycle.h"
 #include "ads/mediation/mediation_manager.h"
 #include "ads/rules/ads_settings.h"
 #include "framework/core/scene_loading/scene_loader_base.h"
+#include "platform/render/display.h"
 #include "platform/scene/app.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/controls/button.h"
@@ -95,6 +97,31 @@ TEST_F(Diagnostics, TakesEightQuickTapsAndTheRightCodeAndClosesIntoAPlayableGame
   EXPECT_EQ(journal.Count("debug", "4071") + journal.Count("analytics", "4071"), 0);
 }
 
+TEST_F(Diagnostics, CancelAndTheBackKeyLeaveTheAccessScreenWithoutAnInterstitialRightAfter) {
+  Launch();
+  const std::function<void()> ways[] = {[this] { TapText("Cancel"); }, [this] { Back(); }};
+  for (const auto& leave : ways) {
+    AdsManager::SetInterDelayDone();
+    TapCorner(8);
+    leave();
+    AwaitScreen(Screen::Menu);
+    EXPECT_FALSE(AdsManager::IsInterDelayPassed());
+  }
+}
+
+TEST_F(Diagnostics, ListRowsShowAndTakeTapsOnlyAboveTheLeftAndRightBar) {
+  OpenWindow();
+  Tap(PixelOf(*Get("RectView/Lists").Children().back()));
+  TapText("Prepare All");
+  AwaitText("2. Dummy_B</color> lvl1(");
+  const Vec2 gap = PixelOf(Get("RectView/Lists"));
+  const Picture screen = Display::Screenshot();
+  EXPECT_LT(screen.PixelAt(static_cast<int>(gap.x), screen.PixelHeight() - static_cast<int>(gap.y)).r, 0.5f);
+  Tap(gap);
+  Wait(1);
+  EXPECT_FALSE(Showing(":Skiped"));
+}
+
 TEST_F(Diagnostics, ListsLiveStatusesAndTriesAds) {
   OpenWindow();
   AwaitText("Small Ad");
@@ -140,6 +167,19 @@ TEST_F(Diagnostics, MovesTheBannerSetsTheTimeScaleAndSchedulesAPush) {
   TapText("Test Push");
   EXPECT_EQ(journal.Count("plugin", "NotificationPushAds"), 1);
   EXPECT_TRUE(App::IsQuitRequested());
+}
+
+TEST_F(Diagnostics, WithoutABannerLifecycleTheBannerControlsOnlySaySo) {
+  Launch();
+  AdsSettings::SetNativeDebug(true);
+  AdsManager::SetSmallBannerLifecycle(nullptr);
+  TapCorner(8);
+  EnterCode("4071");
+  for (const char* control : {"Small Banner", "Ad Left", "Ad Bot|Top"}) TapText(control);
+  EXPECT_EQ(journal.Count("debug", "Small Banner Lifecycle not found"), 3);
+  EXPECT_EQ(Stage::ActiveScene().Find("BannerPlace"), nullptr);
+  TapText("Close");
+  AwaitScreen(Screen::Menu);
 }
 
 TEST_F(Diagnostics, TheTestPanelShowsOneNetworkDirectly) {

@@ -23,7 +23,8 @@ void BannerManager::Init(const AdsSettingsData::Order& order, const Mediation::E
   } else {
     position = AdsManager::GetAdPos();
     size = AdsManager::GetAdSize();
-    visible = AdsManager::smallBannerLifecycle()->ShouldVisible();
+    const SmallBannerAdLifecycle* lifecycle = AdsManager::smallBannerLifecycle();
+    visible = lifecycle && lifecycle->ShouldVisible();
   }
   AdsInterop::OnRefreshBannerAd() += {this, &BannerManager::RefreshBannerAd};
 }

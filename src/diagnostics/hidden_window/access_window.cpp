@@ -1,5 +1,6 @@
 #include "diagnostics/hidden_window/access_window.h"
 
+#include "framework/core/pause/key_listener.h"
 #include "platform/ui/layout/stack.h"
 
 namespace Daxo {
@@ -21,6 +22,13 @@ HiddenInformation::AccessWindow::AccessWindow(Node& canvas, std::string password
   passwordInput->editEnded += {this, [this](const std::string& content) { CheckValidPassword(content); }};
   AddButton(*baseObject, "Enter", {this, [this] { CheckValidPassword(); }});
   AddButton(*baseObject, "Cancel", {this, &AccessWindow::LoadFirstScene});
+}
+
+void HiddenInformation::AccessWindow::OnEnabled() { KeyListener::AddKey(Key::Escape, {this, &AccessWindow::OnKey}); }
+void HiddenInformation::AccessWindow::OnDisabled() { KeyListener::OnKeyPressed() -= {this, &AccessWindow::OnKey}; }
+
+void HiddenInformation::AccessWindow::OnKey(Key key) {
+  if (key == Key::Escape) LoadFirstScene();
 }
 
 void HiddenInformation::AccessWindow::CheckValidPassword(const std::string& content) {

@@ -52,7 +52,7 @@ void HiddenInformation::ShowAccessWindow() {
 
   Node& canvas = NewCanvas("AccessWindow");
   canvas.Add<AccessWindow>(canvas, passValue(), &ShowWindow, left);
-  AdsManager::smallBannerLifecycle()->OverrideSettings(false);
+  if (auto* lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings(false);
   ServiceFade::HideLoadingUI();
   ServiceFade::FadeScreen(0, kFadeSeconds, nullptr);
 }
@@ -60,7 +60,7 @@ void HiddenInformation::ShowAccessWindow() {
 void HiddenInformation::ShowWindow(const std::string& backToSceneName) {
   Node& canvas = NewCanvas(sceneName);
   canvas.Add<HiddenWindow>(canvas, backToSceneName);
-  AdsManager::smallBannerLifecycle()->OverrideSettings();
+  if (auto* lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings();
   ServiceFade::FadeScreen(0, kFadeSeconds, nullptr);
 }
 

@@ -36,6 +36,26 @@ void SwitchTimeHelper(bool on) {
   }
 }
 
+// Keeps the scrolling content, drawn and touched, to its area less the Left and Right bar at the area's foot.
+class ClipAboveTheBar final : public Component, public ui::Filter {
+ public:
+  ClipAboveTheBar(ui::Box& area, float barHeight) : area_(area), barHeight_(barHeight) {}
+
+  Painter Apply(const Painter& painter) const override { return painter.Clipped(View()); }
+  bool AdmitsTouch(Vec2 point) const override { return View().Contains(point); }
+
+ private:
+  // In the content's own space.
+  Rect View() const {
+    Rect view = area_->Bounds();
+    view.min.y += barHeight_;
+    return GetNode().LocalToParent().Inverse().BoundsOf(view);
+  }
+
+  Ref<ui::Box> area_;
+  float barHeight_;
+};
+
 void SwitchMusic(bool on) { AudioController::MuteStreams(StreamGroup::MUSIC, !on); }
 void OpenStorePage() { Links::Open(ConstSettings::GetApplicationMarketURL()); }
 
@@ -63,7 +83,7 @@ Routine HiddenWindow::Build() {
   UpdateLastRewardedInfo("");
   co_await NextFrame();
   AddLists();
-  banner_->AddMarker();
+  if (AdsManager::smallBannerLifecycle()) banner_->AddMarker();
 }
 
 Node& HiddenWindow::NextRow(const char* name, float height) {
@@ -76,6 +96,7 @@ void HiddenWindow::AddScrollArea() {
   mainScrollRect = AddRectView(*baseObject, 1000);
   mainScrollRect->GetBox().SetPlace(ui::Between({0, 0.17f}, {1, 1}));
   mainContentTran = mainScrollRect->content;
+  mainContentTran->GetNode().Add<ClipAboveTheBar>(mainScrollRect->GetBox(), controllsHeigh);
   mainContentTran->SetOffset({-rightScrollOffset / 2, 0}).SetExtraSize({-rightScrollOffset, 0});
   const ui::Place rightEdge{{{1, 0}, {1, 1}}, {}, {rightScrollOffset, 0}, {1, 0.5f}};
   mainScrollRect->SetBar(ui::AddSlider(mainScrollRect->GetNode(), "Scroll", ui::Axis::Vertical, kWhite.WithAlpha(0.7f),

@@ -43,7 +43,7 @@ Ref<SceneLoader::TransitionHandler> SceneLoader::SimulateTransition(Action on_sc
 }
 
 void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, ADS::AdPosition pos, ADS::AdSize size) {
-  AdsManager::smallBannerLifecycle()->OverrideSettings(visible, pos, size);
+  if (auto* lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings(visible, pos, size);
 }
 
 }  // namespace Daxo
