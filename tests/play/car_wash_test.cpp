@@ -86,6 +86,15 @@ TEST_F(CarWashTest, ASpongeDroppedOutsideTheWindowCanBeTakenAgain) {
   EXPECT_TRUE((Rect{{}, Display::Size()}.Contains(PixelOf(Get("Sponge")))));
 }
 
+TEST_F(CarWashTest, TheMechanicAndTheBucketStandWholeInAnyWindow) {
+  AwaitSponge(*this);
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+    SCOPED_TRACE(width);
+    Resize(width, height);
+    for (const char* thing : {"Mechanic", "Bucket", "Sponge"}) EXPECT_TRUE(IsWhollyOnScreen(Get(thing))) << thing;
+  }
+}
+
 TEST_F(CarWashTest, TheWaterComesAfterThirtySecondsWithoutScrubbing) {
   AwaitSound("n-40");
   Wait(29.5);

@@ -118,7 +118,7 @@ TEST_F(RoadTest, TenStrokesMendAFlatTire) {
   EXPECT_FALSE(Road().tablePause->IsActive());
   AwaitNode("Pump");
   EXPECT_EQ(Road().Speed(), 0);
-  EXPECT_FLOAT_EQ(Camera::Main()->halfHeight, 1.3f);
+  EXPECT_LT(Camera::Main()->halfHeight, 1.5f);
   EXPECT_FLOAT_EQ(Get("Truck").Position().y, 0.82f);
 
   for (int stroke = 0; stroke < 10; ++stroke) {
@@ -132,6 +132,20 @@ TEST_F(RoadTest, TenStrokesMendAFlatTire) {
   EXPECT_EQ(Road().Speed(), Road().statRoadSpeed);
   Tap("Down");
   EXPECT_EQ(Road().Lane(), 1);
+}
+
+TEST_F(RoadTest, TheCloseUpOfABreakdownShowsTheTruckAndThePumpWholeInAnyWindow) {
+  Launch();
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+    SCOPED_TRACE(width);
+    Resize(width, height);
+    Open(Screen::Road);
+    BreakDown();
+    AwaitNode("Pump");
+    for (int look = 0; look < 4; ++look, Wait(0.4)) {
+      for (const char* thing : {"Truck/Body", "Pump"}) EXPECT_TRUE(IsWhollyOnScreen(Get(thing))) << thing;
+    }
+  }
 }
 
 TEST_F(RoadTest, APauseAtTheStartOfABreakdownCanBeEnded) {

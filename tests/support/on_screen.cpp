@@ -52,6 +52,12 @@ bool IsTouchable(const Node& node) {
   return (area && area->IsRunning() && area->pickable) || ui::IsTouchable(node);
 }
 
+bool IsWhollyOnScreen(const Node& node) {
+  const auto rect = ScreenRectOf(node);
+  const Rect screen{{}, Display::Size()};
+  return rect && screen.Contains(rect->min) && screen.Contains(rect->max);
+}
+
 std::vector<NodeInView> NodesInView() {
   std::vector<NodeInView> found;
   for (const Node* root : Stage::Roots()) Collect(*root, found);

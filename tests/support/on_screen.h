@@ -14,6 +14,8 @@ Vec2 PixelOf(const Node& node);
 // The node's touch area if it has one, else its UI rectangle, sprite or rig.
 std::optional<Rect> ScreenRectOf(const Node& node);
 bool IsTouchable(const Node& node);
+// Its ScreenRectOf lies within the window, edges included.
+bool IsWhollyOnScreen(const Node& node);
 
 struct NodeInView {
   Node* node;

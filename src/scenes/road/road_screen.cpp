@@ -144,14 +144,14 @@ AlarmBtnController& AddSirenButton(Node& node) {
   return button;
 }
 
-// Near the edges of the window, where the thumbs are. They stand in the world, so the close-up of a breakdown leaves
-// them out.
+// Near the edges of the window, where the thumbs are, and clear of the bottom one, where the wrists rest. They stand in
+// the world, so the close-up of a breakdown leaves them out.
 void AddControls(Node& screen, RoadLocation& road) {
   constexpr Vec2 kTopLeft{-1, 1};
   Node& controls = screen.Child("Controls");
   road.interfaceBtn = controls;
-  AddButton(ToEdge(controls.Child("Up", {0, -0.7f}), {-1, 0}, {1.2f, 0}), "common/button_up", ButtonType::carUp);
-  AddButton(ToEdge(controls.Child("Down", {0, -2.5f}), {-1, 0}, {1.2f, 0}), "common/button_down", ButtonType::carDown);
+  AddButton(ToEdge(controls.Child("Up", {0, -0.45f}), {-1, 0}, {1.2f, 0}), "common/button_up", ButtonType::carUp);
+  AddButton(ToEdge(controls.Child("Down", {0, -2.25f}), {-1, 0}, {1.2f, 0}), "common/button_down", ButtonType::carDown);
   Node& siren = ToEdge(controls.Child("Siren").SetScale(0.8f), kTopLeft, {2.4f, 0.9f});
   road.alarm = AddSirenButton(siren);
   road.IndWater = AddGauge(ToEdge(screen.Child("Gauge"), {0, 1}, {0, 0.85f}));

@@ -11,6 +11,9 @@ constexpr int kSafeDraws = 4;
 constexpr float kSafeWaterLevel = 0.75f;
 constexpr float kRoadsideY = 0.82f;
 constexpr float kCloseUpSize = 1.3f;
+// From the middle of the view to the back of the truck and its shadow, with a margin. A window of 16:9 or narrower
+// shows just the 16:9 frame across, so there the close-up stops short of its size to keep the truck whole.
+constexpr float kCloseUpHalfWidth = 2.45f;
 constexpr float kSecondsBetweenBreakdowns = 10;
 
 }  // namespace
@@ -25,7 +28,8 @@ void RoadLocation::PumpActivate() {
   AudioController::PlaySound(crash_SFX);
   AudioController::PlaySound(crash2_SFX);
   Tweens::MoveLocalY(*carTransform, kRoadsideY, 0.8f).After(0.2f);
-  Zoom(kCloseUpSize).After(1).WhenDone({this, &RoadLocation::StopAtRoadside});
+  const float across = std::max(_camera->Aspect(), Camera::kFrameAspect);
+  Zoom(std::max(kCloseUpSize, kCloseUpHalfWidth / across)).After(1).WhenDone({this, &RoadLocation::StopAtRoadside});
 }
 
 void RoadLocation::StopAtRoadside() {
