@@ -1,3 +1,4 @@
+#include "app/launch.h"
 #include "framework/core/pause/pause_manager.h"
 #include "game/shell/progress/rate_me_counters.h"
 #include "game/shell/screens/fade_screen.h"
@@ -46,6 +47,18 @@ TEST_F(ShellTest, LeavingAScreenCancelsItsDelays) {
   Tweens::RealDelay(Get("ChoiceApparatus/Backdrop"), 3, [this] { Shell().LayoutTransition(Screen::Forest); });
   Tap("HomeButton");
   ExpectQuietMenu(5);
+}
+
+TEST_F(ShellTest, TheLaunchIsTooQuickToShowTheLoadingWheel) {
+  Relaunch();
+  LaunchGame();
+  bool shown = false;
+  Await("the menu", [&] {
+    const Node* wheel = Stage::Find("LoadingWheel");
+    shown |= wheel && wheel->IsActive();
+    return GameManager::Instance && Shell().gSceneName == Screen::Menu && !Shell().gLoading;
+  });
+  EXPECT_FALSE(shown);
 }
 
 TEST_F(ShellTest, TheSplashGoesOnToTheMenu) {

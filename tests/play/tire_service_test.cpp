@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "audio/audio_controller.h"
+#include "game/glue/scene_loader.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/prefs.h"
 #include "play/play_test.h"
@@ -66,6 +69,28 @@ int PennantPixelsIn(Rig& car, Rect rect) {
   }
   return count;
 }
+
+// Presses the back key behind the player's back, so that it also falls into drags, holds and fades.
+struct Leaver : Component {
+  float at = 0;
+  // When set, `at` becomes a moment into that fade of the screen's own, counted from 1.
+  int fade = 0;
+  std::function<void()> pressed;
+
+  void OnFrame() override {
+    const bool ownFade = Daxo::SceneLoader::IsLoadingLevel() && !GameManager::Instance->gLoading;
+    if (ownFade && !fading_ && fade > 0 && --fade == 0) at = Clock::RealNow() + 0.3f;
+    fading_ = ownFade;
+    if (at > 0 && Clock::RealNow() > at && !GameManager::Instance->gLoading) {
+      at = 0;
+      Input::FeedKey(Key::Escape);
+      if (pressed) pressed();
+    }
+  }
+
+ private:
+  bool fading_ = false;
+};
 
 }  // namespace
 
@@ -205,16 +230,6 @@ TEST_F(TireServiceTest, MistakesCostNothing) {
 }
 
 TEST_F(TireServiceTest, LeavingAtAnyMomentLeavesNothingBehind) {
-  // Presses the back key behind the player's back, so that it also falls into drags, holds and fades.
-  struct Leaver : Component {
-    float at = 0;
-    void OnFrame() override {
-      if (at > 0 && Clock::RealNow() > at && !GameManager::Instance->gLoading) {
-        at = 0;
-        Input::FeedKey(Key::Escape);
-      }
-    }
-  };
   auto& leaver = Stage::ActiveScene().Child("Leaver").Add<Leaver>();
 
   std::vector<std::string> firstLayout;
@@ -230,6 +245,22 @@ TEST_F(TireServiceTest, LeavingAtAnyMomentLeavesNothingBehind) {
   }
   Visit(0).Finish();
   AwaitScreen(Screen::Garage);
+}
+
+TEST_F(TireServiceTest, LeavingDuringAFadeOfItsOwnStopsWhatTheFadeWasFor) {
+  auto& leaver = Stage::ActiveScene().Child("Leaver").Add<Leaver>();
+  leaver.pressed = [this] { journal.Take(); };
+  // The first car fades into the close-up, out of it, to its left side and to its departure.
+  for (int fade = 1; fade <= 4; ++fade) {
+    SCOPED_TRACE(fade);
+    TireServicePlayer child = Visit(0);
+    leaver.fade = fade;
+    child.PlayUntil([&] { return leaver.fade == 0 && leaver.at == 0; });
+    AwaitScreen(Screen::Menu);
+    EXPECT_THAT(journal.Texts("sound"), ElementsAre("music_menu"));
+    EXPECT_EQ(journal.Count("debug", "supplicant:"), 0);
+    ExpectQuietMenu(1);
+  }
 }
 
 TEST_F(TireServiceTest, BoltsLeftUndoneDoNotCountForTheNextCar) {

@@ -238,6 +238,18 @@ TEST_F(WorkshopTest, TheBayCanBeEnteredAgainForTheSameCar) {
   EXPECT_EQ(GameSettings::GetBrokenEngineDetail(), "filter1");
 }
 
+TEST_F(WorkshopTest, LeavingWhileTheBlackScreenDarkensSetsOutNoFurtherView) {
+  Tap("PlayWorkshop");
+  AwaitScreen(Screen::WorkshopScene);
+  Tap(PixelOf(AwaitNode("FixButton")));
+  Wait(0.6);
+  journal.Take();
+  Back();
+  AwaitScreen(Screen::Menu);
+  EXPECT_THAT(journal.Texts("sound"), ElementsAre("music_menu"));
+  ExpectQuietMenu(3);
+}
+
 TEST_F(WorkshopTest, APartCarriedOutOfTheWorkshopIsPutAway) {
   OpenHoodOn("filter1");
   PlayUntil("n-46");

@@ -86,15 +86,27 @@ TEST_F(Fade, ANewFadeSilencesTheOldEvenOneStartedByACallback) {
   }
 }
 
-TEST_F(Fade, KeepsAGivenColourUntilTheNextFadeAndShowsItsWidgetsOnRequest) {
+TEST_F(Fade, KeepsAGivenColourUntilTheNextFadeAndShowsItsWidgetsOnlyForARequestThatLasts) {
   ServiceFade::FadeScreen(1, 0, nullptr, kWhite);
   EXPECT_EQ(Cover().Get<ui::Image>()->color, kWhite);
   ServiceFade::FadeScreen(1, 0, nullptr);
   EXPECT_EQ(Cover().Get<ui::Image>()->color, kBlack);
 
+  Clock::SetScale(0);
   const Node& widget = *Cover().Children().front();
   EXPECT_FALSE(widget.IsActive());
   ServiceFade::ShowLoadingUI();
+  game.Wait(0.25);
+  EXPECT_FALSE(widget.IsActive());
+  ServiceFade::HideLoadingUI();
+  game.Wait(1);
+  EXPECT_FALSE(widget.IsActive());
+
+  ServiceFade::ShowLoadingUI();
+  game.Wait(0.25);
+  // Asked again, they do not wait any longer.
+  ServiceFade::ShowLoadingUI();
+  game.Wait(0.1);
   EXPECT_TRUE(widget.IsActive());
   ServiceFade::HideLoadingUI();
   EXPECT_FALSE(widget.IsActive());

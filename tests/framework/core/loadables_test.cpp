@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/core/bare_app.h"
 #include "framework/core/loadables/loadable_async_operation.h"
 #include "framework/core/loadables/loadable_object.h"
@@ -67,6 +69,34 @@ TEST_F(LoadablesTest, JobsRunInTurnBehindTheCoverWithSmoothProgress) {
   EXPECT_EQ(twin->starts, 0);
   first->LoadForNextScene();
   EXPECT_THAT(journal.Errors(), ElementsAre(HasSubstr("LoadableObject already loaded")));
+}
+
+TEST_F(LoadablesTest, OnlyALoadThatLastsShowsTheLoadingWidgets) {
+  const auto widgetsShown = [] {
+    const auto& widgets = Stage::Find("FadeScreen")->Children();
+    return std::ranges::any_of(widgets, [](const Node* widget) { return widget->IsActive(); });
+  };
+  first->mayEnd = true;
+  first->LoadForNextScene();
+  Loader::SwitchToScene("A");
+  bool shown = false;
+  ASSERT_TRUE(WaitUntil([&] {
+    shown |= widgetsShown();
+    return !Loader::IsLoadingLevel() && Cover() == 0;
+  }));
+  EXPECT_FALSE(shown);
+
+  second->LoadForNextScene();
+  Loader::SwitchToScene("B");
+  ASSERT_TRUE(WaitUntil([] { return Cover() == 1; }));
+  Wait(0.25);
+  EXPECT_FALSE(widgetsShown());
+  Wait(0.1);
+  EXPECT_TRUE(widgetsShown());
+  second->mayEnd = true;
+  Settle();
+  EXPECT_FALSE(widgetsShown());
+  EXPECT_EQ(Scene(), "B");
 }
 
 TEST_F(LoadablesTest, FailingJobsDoNotHoldTheCover) {

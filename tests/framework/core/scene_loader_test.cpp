@@ -29,7 +29,8 @@ TEST_F(SceneLoaderTest, BootSwapsTheSceneOnlyBehindTheFullCover) {
   ASSERT_TRUE(WaitUntil([] { return Scene() != "InitScene"; }, 0.5));
   EXPECT_TRUE(Loader::IsSceneActive("mainmenu"));
   EXPECT_EQ(Cover(), 1);
-  EXPECT_TRUE(Stage::Find("FadeScreen")->Children().front()->IsActive());
+  // So quick a load shows no loading widgets.
+  EXPECT_FALSE(Stage::Find("FadeScreen")->Children().front()->IsActive());
 
   Step();
   EXPECT_FALSE(Loader::IsLoadingLevel());

@@ -13,6 +13,7 @@ namespace {
 // Receivers hear of a fade to these, although the cover itself is shown or hidden only nearer the ends.
 constexpr float kDarkAbove = 0.9f;
 constexpr float kClearBelow = 0.1f;
+constexpr float kLoadingUIDelay = 0.3f;
 
 struct State {
   std::vector<IFadeCallbackReceiver*> fade_receivers;
@@ -64,6 +65,17 @@ void ServiceFade::SetAlpha(float target_alpha) {
 
 void ServiceFade::StopAction() {
   if (agent) agent->action_.Stop();
+}
+
+void ServiceFade::ShowLoadingUI() {
+  if (!agent || agent->pending_loading_ui_.IsRunning()) return;
+  agent->pending_loading_ui_ = CoroutineHandler::Start(
+      RealSeconds(kLoadingUIDelay), [] { SetLoadingUIShown(true); }, false);
+}
+
+void ServiceFade::HideLoadingUI() {
+  if (agent) agent->pending_loading_ui_.Stop();
+  SetLoadingUIShown(false);
 }
 
 void ServiceFade::SetLoadingUIShown(bool shown) {

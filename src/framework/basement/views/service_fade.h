@@ -35,8 +35,10 @@ class ServiceFade : public AgentObject<ServiceFade> {
   static void SetAlpha(float target_alpha);
   static void StopAction();
 
-  static void ShowLoadingUI() { SetLoadingUIShown(true); }
-  static void HideLoadingUI() { SetLoadingUIShown(false); }
+  // The widgets show only once the request has stood for a moment of real time, so that a quick load never flashes
+  // them; a hide before then cancels it.
+  static void ShowLoadingUI();
+  static void HideLoadingUI();
 
   // Receivers are not owned, and may register before the cover exists.
   static void AddReceiver(IFadeCallbackReceiver* receiver);
@@ -73,6 +75,7 @@ class ServiceFade : public AgentObject<ServiceFade> {
   std::vector<Ref<Node>> children_;
   Color default_color_;
   RoutineHandle action_;
+  RoutineHandle pending_loading_ui_;
 };
 
 }  // namespace Daxo

@@ -112,7 +112,9 @@ void GameManager::TaskIsComplete() { GameSettings::TaskIsComplete(); }
 
 void GameManager::SwitchTo(Ref<Component> manager, Action arrived) {
   blackScreen->SetEnabled(true);
+  // A child who leaves while it darkens is shown no further view: her next screen comes behind the same black.
   seq = Tweens::Fade(*blackScreen, 1, kFadeSeconds).WhenDone({this, [this, manager, arrived] {
+                                                                if (::GameManager::IsSwitching()) return;
                                                                 LiftBlackScreen();
                                                                 ShowOnly(manager.Get());
                                                                 arrived();

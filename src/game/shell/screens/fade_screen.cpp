@@ -9,9 +9,11 @@ void FadeScreen::OnFirstFrame() {
 
 void FadeScreen::Fade_Screen(const std::string& tag) {
   // The child is already on her way out of this screen.
-  if (GameManager::Instance && GameManager::Instance->gLoading) return;
+  if (GameManager::IsSwitching()) return;
 
   const Callback atBlack{this, [this, tag] {
+                           // She left while it darkened; the switch waited for this fade and comes next.
+                           if (GameManager::IsSwitching()) return;
                            ScreenIsBlack(tag);
                            FadeComplite(tag);
                          }};

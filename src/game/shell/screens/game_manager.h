@@ -43,6 +43,9 @@ class GameManager : public Component {
   Scenes gSceneName = Scenes::None;
   SceneReference gLayout;
 
+  // From an accepted switch until the next screen has begun: the screen on view is being left.
+  static bool IsSwitching() { return Instance && Instance->gLoading; }
+
   // Refused, with an error in the log, while another switch is under way.
   void LayoutTransition(Scenes to);
   // Goes on to the screen that the rate-me question stood in for.
