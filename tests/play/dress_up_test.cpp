@@ -1,4 +1,7 @@
+#include <set>
+
 #include "game/rescue/garage/garage.h"
+#include "platform/scene/frame.h"
 #include "play/play_test.h"
 #include "play/players/garage_players.h"
 
@@ -110,4 +113,40 @@ TEST_F(DressUpTest, AStoryThatWasLeftNeitherGoesOnNorSkipsTheNextMap) {
   EXPECT_FALSE(Garage::Instance->backFromDressUp);
   Wait(10);
   EXPECT_EQ(Get("DressUp").Get<DressUpController>()->stage, DressUpController::Stages::stage2);
+}
+
+class DressUpFitTest : public DressUpTest {
+ protected:
+  // In each frame of the story: nothing of the screen touches the home button, and the Zorbu leaves the bell in sight.
+  void Look() {
+    const Node* home = FindActive("DressUp/HomeButton");
+    const Node* bell = FindActive("DressUp/Alarm");
+    if (!home || !bell || GameManager::Instance->gSceneName != Screen::DressUp) return;
+    const std::string shape = " at " + std::to_string(static_cast<int>(Display::Size().x));
+    const Rect button = *ScreenRectOf(*home);
+    for (const auto& [node, rect, touchable] : NodesInView()) {
+      const std::string path = node->Path();
+      const bool scenery = path.starts_with("DressUp/Backdrop") || path.starts_with(home->Path());
+      if (!path.starts_with("DressUp/") || scenery || !rect.Overlaps(button)) continue;
+      overlaps.insert(path + " on the home button" + shape);
+    }
+    if (ScreenRectOf(Get("DressUp/Zorbu"))->Overlaps(*ScreenRectOf(*bell)))
+      overlaps.insert("the Zorbu on the bell" + shape);
+    ++looks;
+  }
+
+  std::set<std::string> overlaps;
+  int looks = 0;
+};
+
+TEST_F(DressUpFitTest, NothingCoversTheHomeButtonOrTheBellAtAnyStepAndShape) {
+  Frame::On(Phase::Destruction) += [this] { Look(); };
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+    Resize(width, height);
+    Open(Screen::DressUp);
+    DressZorbu(*this);
+    AwaitScreen(Screen::Garage);
+  }
+  EXPECT_GT(looks, 3 * 300);
+  EXPECT_THAT(overlaps, testing::IsEmpty());
 }

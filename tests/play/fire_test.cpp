@@ -11,6 +11,13 @@ class FireTest : public PlayTest {
   static FireLocation& Mission() { return *FireLocation::Instance; }
   static std::vector<Window*> Waiting() { return WindowsWith(&Window::Personage_t); }
   static std::vector<Window*> Burning() { return WindowsWith(&Window::Fire_t); }
+  static std::vector<Node*> Rescued() {
+    std::vector<Node*> animals;
+    for (const Window* window : Mission().self->AllBelow<Window>()) {
+      if (window->PersonageTransform().IsShown()) animals.push_back(&window->PersonageTransform());
+    }
+    return animals;
+  }
 
   void SetUp() override { Launch(); }
 
@@ -94,6 +101,31 @@ TEST_F(FireTest, TheAnimalsMayAlsoComeLast) {
   EXPECT_EQ(TimesHeard("qz-27"), 0);
   Wait(Mission().timer->sizeTime);
   EXPECT_EQ(TimesHeard("fanfare"), 1);
+}
+
+TEST_F(FireTest, EachRescuedAnimalStandsApartInViewAtAnyShape) {
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+    SCOPED_TRACE(width);
+    Resize(width, height);
+    Arrive(9);
+    FinishMission(*this);
+    const Rect screen{{}, Display::Size()};
+    const auto inView = [&](const Rect& rect) { return screen.Contains(rect.min) && screen.Contains(rect.max); };
+    // Sampled while they cheer, since they hop.
+    for (int sample = 0; sample < 10; ++sample, Step(6)) {
+      std::vector<std::pair<std::string, Rect>> taken;
+      for (const char* thing : {"Truck/Body", "Results/Frame", "Results/menuTable", "Results/Restart", "Hero"}) {
+        taken.emplace_back(thing, *ScreenRectOf(Get(thing)));
+      }
+      for (const Node* animal : Rescued()) {
+        const Rect rect = *ScreenRectOf(*animal);
+        EXPECT_TRUE(inView(rect) && inView(*ScreenRectOf(*animal->Find("Shadow")))) << animal->Path();
+        for (const auto& [other, otherRect] : taken) EXPECT_FALSE(rect.Overlaps(otherRect)) << other;
+        taken.emplace_back(animal->Get<Rig>()->Skin(), rect);
+      }
+      ASSERT_EQ(taken.size(), 5u + 6u);
+    }
+  }
 }
 
 TEST_F(FireTest, ATimeOutRewardsWhatWasDone) {

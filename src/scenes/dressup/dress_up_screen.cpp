@@ -14,7 +14,9 @@ constexpr int kZorbuOrder = 20;
 // Small enough that her jump into the tube keeps the helmet in sight.
 constexpr float kZorbuScale = 1.55f;
 constexpr Vec3 kHold{-1.5f, -4.1f};
-constexpr Vec3 kTube{-6.3f, -2.9f};
+// Near her, and she lands waist-deep in it: a longer or higher jump brings her helmet to the home button.
+constexpr Vec3 kTube{-4.7f, -3.0f};
+constexpr Vec3 kIntoTube{-4.7f, -4.9f};
 
 struct Garment {
   std::string name;
@@ -73,7 +75,8 @@ void AddFurniture(Node& screen) {
   AddSprite(screen, "Table", "dressup/table", {5.1f, -3.4f});
   AddSprite(screen, "TubeMouth", "dressup/tube_mouth", kTube, kZorbuOrder - 2);
   AddSprite(screen, "Tube", "dressup/tube", kTube, kZorbuOrder + 2);
-  screen.Child("Alarm", {-5.4f, 3.5f}).SetScale(0.8f).Add<Rig>("garage_alarm").Loop("On");
+  // Over the table, out of her way.
+  screen.Child("Alarm", {5.1f, 4.3f}).SetScale(0.6f).Add<Rig>("garage_alarm").Loop("On");
 }
 
 }  // namespace
@@ -87,7 +90,7 @@ void BuildDressUp(Node& screen) {
   auto& story = screen.Add<DressUpController>();
   story.positionStart = screen.Child("Start", {15.5f, kHold.y});
   story.positionHold = screen.Child("Hold", kHold);
-  story.positionTube = screen.Child("AboveTube", kTube);
+  story.positionTube = screen.Child("IntoTube", kIntoTube);
 
   Node& figure = screen.Child("Zorbu", story.positionStart->Position()).SetScale(kZorbuScale);
   Rig& zorbu = AddCharacter(figure, "ZorbuGirl", kZorbuOrder);

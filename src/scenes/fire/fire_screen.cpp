@@ -94,10 +94,11 @@ FireCar& AddTruck(Node& screen) {
   body.Add<Wheels>();
   // The hose reel on the truck's side.
   body.Child("Reel", {-0.3f, 1.7f});
-  // Past the rear of the truck wherever it stops, in two rows on the pavement, the nearer one drawn in front.
-  const auto nearRow = [](float x) { return Vec3{x, -3.45f, -0.5f}; };
-  const auto farRow = [](float x) { return Vec3{x, -2.85f}; };
-  car.meetingPlaces = {nearRow(-7.7f), farRow(-8), farRow(-7.4f), nearRow(-8.3f), nearRow(-7.1f), farRow(-6.8f)};
+  // Each apart from the others, and from the truck where it waits at last: past its rear, two on the pavement and two
+  // on the road between them, drawn in front; then two on the road beyond where the buttons of the results come.
+  const auto pavement = [](float x) { return Vec3{x, -3.08f}; };
+  const auto road = [](float x) { return Vec3{x, -4.88f, -0.5f}; };
+  car.meetingPlaces = {pavement(-8.25f), pavement(-6.99f), road(-7.62f), road(-6.36f), road(2.95f), road(4.2f)};
 
   Node* parent = &truck.Child("Ladder", kLadderFoot);
   car.ladderPos_y = parent;

@@ -14,6 +14,8 @@ constexpr float kSegmentTravel = 1.2f;
 constexpr float kBaseTravel = -0.6f;
 constexpr float kPavementY = -3.2f;
 constexpr float kRunSpeed = 3.5f;
+// Where the truck waits once every animal is down, leaving room past its rear for them to stand.
+constexpr float kLastStopX = -1.8f;
 
 float TopOf(const Node& segment) { return segment.Position().y + kSegmentLength; }
 
@@ -100,5 +102,5 @@ void FireCar::ResetLadder() {
 }
 
 void FireCar::EndAnimationCar() {
-  Tweens::Turn(*ladderPos_y, 0, 2).WhenDone([this] { Tweens::MoveX(GetNode(), -2.5f, 3); });
+  Tweens::Turn(*ladderPos_y, 0, 2).WhenDone([this] { Tweens::MoveX(GetNode(), kLastStopX, 3); });
 }
