@@ -15,7 +15,7 @@ constexpr int kZorbuOrder = 20;
 constexpr float kZorbuScale = 1.55f;
 constexpr Vec3 kHold{-1.5f, -4.1f};
 // Near her, and she lands waist-deep in it: a longer or higher jump brings her helmet to the home button.
-constexpr Vec3 kTube{-4.7f, -3.0f};
+constexpr Vec3 kTube{-4.7f, -2.8f};
 constexpr Vec3 kIntoTube{-4.7f, -4.9f};
 
 struct Garment {
