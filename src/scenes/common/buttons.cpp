@@ -21,13 +21,6 @@ class ButtonFace final : public Sprite {
   }
 };
 
-// Keeps taps from what lies behind.
-void AddVeil(Node& node, int order) {
-  node.Add<Veil>().sortOrder = order;
-  node.Add<Collider>(Outline::Box(Veil::kSize)).priority = order;
-  node.Add<ButtonLocker>();
-}
-
 }  // namespace
 
 ButtonController& AddButton(Node& node, std::string_view picture, ButtonType type, int order) {
@@ -37,6 +30,12 @@ ButtonController& AddButton(Node& node, std::string_view picture, ButtonType typ
   button.type = type;
   button.click_sound = LoadClip("click");
   return button;
+}
+
+void AddVeil(Node& node, int order) {
+  node.Add<Veil>().sortOrder = order;
+  node.Add<Collider>(Outline::Box(Veil::kSize)).priority = order;
+  node.Add<ButtonLocker>();
 }
 
 Node& PinToCorner(Node& node, Corner corner, Vec2 inset) {
@@ -85,14 +84,14 @@ PauseModule& AddPausePanel(Node& screen, ButtonType pauseType) {
   constexpr int kOnBoard = Order::kPanels + 2;
   AddVeil(board.Child("Veil"), Order::kPanels);
   AddSprite(board, "Frame", "common/panel", {}, Order::kPanels + 1);
-  AddButton(board.Child("menuTable", {-2.7f, -0.1f}), "common/button_home", ButtonType::menuTable, kOnBoard);
+  AddButton(board.Child("menuTable", {-3, -0.1f}), "common/button_home", ButtonType::menuTable, kOnBoard);
   Node& play = board.Child("EscButton").SetScale(1.7f);
   AddButton(play, "common/button_play", ButtonType::EscButton, kOnBoard);
   // Game time stands still while the panel is down.
   auto& beckoning = play.Add<Sway>();
   beckoning.growth = 0.05f;
   beckoning.inRealTime = true;
-  AddButton(board.Child("Restart", {2.7f, -0.1f}), "common/button_restart", ButtonType::Restart, kOnBoard);
+  AddButton(board.Child("Restart", {3, -0.1f}), "common/button_restart", ButtonType::Restart, kOnBoard);
   AddSoundToggle(board.Child("Sound", {4.2f, 2.3f}), kOnBoard);
   return pause;
 }

@@ -9,6 +9,9 @@ using ButtonType = ButtonController::Button;
 // A button of one picture, which clicks and looks pressed.
 ButtonController& AddButton(Node& node, std::string_view picture, ButtonType type, int order = Order::kButtons);
 
+// Dims what lies behind and keeps taps from it.
+void AddVeil(Node& node, int order);
+
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
 // Keeps the node `inset` from a corner of the window, whatever its shape.

@@ -79,7 +79,7 @@ TableFinish& AddResultsTable(Node& screen) {
   Node& table = screen.Child("Results");
   auto& results = table.Add<TableFinish>();
   results.tableTransform = table;
-  table.Child("Veil").Add<Veil>().sortOrder = kTableOrder - 1;
+  AddVeil(table.Child("Veil"), kTableOrder - 1);
   AddSprite(table, "Frame", "common/panel", {0, 0.4f}, kTableOrder);
 
   const auto addRow = [&](std::string name, float x) -> Node& {
@@ -98,9 +98,9 @@ TableFinish& AddResultsTable(Node& screen) {
     AddSprite(table, "MedalPlace", "fire/medal_place", place, kTableOrder + 1);
     results.medals[i] = AddSprite(table, "Medal", "fire/medal", place, kTableOrder + 2).GetNode();
   }
-  AddButton(table.Child("menuTable", {-1.3f, -2.6f}).SetScale(1.15f), "common/button_home", ButtonType::menuTable,
+  AddButton(table.Child("menuTable", {-1.4f, -2.6f}).SetScale(1.15f), "common/button_home", ButtonType::menuTable,
             kTableOrder + 2);
-  Node& again = table.Child("Restart", {1.3f, -2.6f}).SetScale(1.15f);
+  Node& again = table.Child("Restart", {1.4f, -2.6f}).SetScale(1.15f);
   AddButton(again, "common/button_restart", ButtonType::Restart, kTableOrder + 2);
   again.Add<Sway>().growth = 0.06f;
 

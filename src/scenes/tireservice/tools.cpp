@@ -78,7 +78,7 @@ void AddCompressor(Node& screen, TireServiceFlow& flow) {
   auto& compressor = node.Add<TireService_2::Compressor>();
   compressor.compressorSkeleton = node.Add<Rig>("compressor", kToolOrder);
   PutOnShelf(node, flow, kCompressorSlot);
-  compressor.controlPanel = AddControlBox(screen.Child("CompressorControls", {-5.5f, 5}), "blue", *flow.mainCamera);
+  compressor.controlPanel = AddControlBox(screen.Child("CompressorControls", {-4.8f, 5}), "blue", *flow.mainCamera);
   compressor.manometer = AddGauge(screen);
   flow.compressor = compressor;
   flow.compressorControlPanel = compressor.controlPanel;
