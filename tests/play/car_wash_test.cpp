@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/scene/clock.h"
 #include "play/play_test.h"
 #include "play/players/car_wash_player.h"
@@ -87,11 +89,23 @@ TEST_F(CarWashTest, ASpongeDroppedOutsideTheWindowCanBeTakenAgain) {
 }
 
 TEST_F(CarWashTest, TheMechanicAndTheBucketStandWholeInAnyWindow) {
-  AwaitSponge(*this);
   for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
     SCOPED_TRACE(width);
+    Back();
+    AwaitScreen(Screen::Menu);
     Resize(width, height);
-    for (const char* thing : {"Mechanic", "Bucket", "Sponge"}) EXPECT_TRUE(IsWhollyOnScreen(Get(thing))) << thing;
+    Enter();
+    // In every frame of the welcome, while the mechanic waves.
+    std::set<std::string> cut;
+    Await("the sponge", [&] {
+      for (const char* thing : {"Mechanic", "Bucket"}) {
+        if (!IsWhollyOnScreen(Get(thing))) cut.insert(thing);
+      }
+      return TheWash().sponge->IsWaitingForFinger();
+    });
+    Wait(0.6);
+    if (!IsWhollyOnScreen(Get("Sponge"))) cut.insert("Sponge");
+    EXPECT_THAT(cut, testing::IsEmpty());
   }
 }
 

@@ -103,14 +103,24 @@ TEST_F(FireTest, TheAnimalsMayAlsoComeLast) {
   EXPECT_EQ(TimesHeard("fanfare"), 1);
 }
 
-TEST_F(FireTest, EachRescuedAnimalStandsApartInViewAtAnyShape) {
+TEST_F(FireTest, EachRescuedAnimalCheersApartInFullViewAtAnyShape) {
+  const auto order = [](const Drawable& drawn) { return std::pair(drawn.sortLayer, drawn.sortOrder); };
+  const auto drawnParts = [](const Node& animal) {
+    return std::array<const Drawable*, 2>{animal.Get<Rig>(), animal.Find("Shadow")->Get<Sprite>()};
+  };
   for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
     SCOPED_TRACE(width);
     Resize(width, height);
     Arrive(9);
+    const auto veil = order(*Mission().tableFinish->GetNode().Find("Veil")->Get<Drawable>());
+    // Behind the veil again, among the houses, after the last mission's results.
+    for (const Window* window : Waiting()) {
+      for (const Drawable* part : drawnParts(window->PersonageTransform())) EXPECT_LT(order(*part), veil);
+    }
     FinishMission(*this);
-    const Rect screen{{}, Display::Size()};
-    const auto inView = [&](const Rect& rect) { return screen.Contains(rect.min) && screen.Contains(rect.max); };
+    constexpr float kMargin = 16;
+    const Rect inner{Vec2{kMargin, kMargin}, Display::Size() - Vec2{kMargin, kMargin}};
+    const auto inView = [&](const Rect& rect) { return inner.Contains(rect.min) && inner.Contains(rect.max); };
     // Sampled while they cheer, since they hop.
     for (int sample = 0; sample < 10; ++sample, Step(6)) {
       std::vector<std::pair<std::string, Rect>> taken;
@@ -122,6 +132,8 @@ TEST_F(FireTest, EachRescuedAnimalStandsApartInViewAtAnyShape) {
         EXPECT_TRUE(inView(rect) && inView(*ScreenRectOf(*animal->Find("Shadow")))) << animal->Path();
         for (const auto& [other, otherRect] : taken) EXPECT_FALSE(rect.Overlaps(otherRect)) << other;
         taken.emplace_back(animal->Get<Rig>()->Skin(), rect);
+        // In front of the veil, with the hero.
+        for (const Drawable* part : drawnParts(*animal)) EXPECT_GT(order(*part), veil) << animal->Path();
       }
       ASSERT_EQ(taken.size(), 5u + 6u);
     }

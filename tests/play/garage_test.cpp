@@ -85,6 +85,17 @@ TEST_F(GarageTest, TheSmallMapOpensAtATapAndTheNarratorDoesNotOpenItAgain) {
   }
 }
 
+TEST_F(GarageTest, TheOpenMapStandsWholeWithItsBulbsInAnyWindow) {
+  AwaitOpenMap(*this);
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {1680, 720}}) {
+    SCOPED_TRACE(width);
+    Resize(width, height);
+    for (const char* thing : {"Garage/Map", "AlarmFrame", "CloseMap", "DriveOff"}) {
+      EXPECT_TRUE(IsWhollyOnScreen(Get(thing))) << thing;
+    }
+  }
+}
+
 TEST_F(GarageTest, AHandShowsTheWaitingChildAFireOnTheClosedMap) {
   AwaitOpenMap(*this);
   Tap("CloseMap");

@@ -118,7 +118,7 @@ void AddReactions(Node& screen, const CarWashController& wash) {
   suds.leavesTrail = true;
   reactions.suds = screen.Child("Suds").Add<Particles>(suds, kSponge - 1);
 
-  Node& mechanic = screen.Child("Mechanic", {-6.9f, -4.4f});
+  Node& mechanic = screen.Child("Mechanic", {-6.6f, -4.4f});
   AddShadow(mechanic, 2.2f, kForeground - 1);
   reactions.mechanic = AddCharacter(mechanic, "Mechanic", kForeground);
 }

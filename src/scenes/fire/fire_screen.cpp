@@ -94,11 +94,12 @@ FireCar& AddTruck(Node& screen) {
   body.Add<Wheels>();
   // The hose reel on the truck's side.
   body.Child("Reel", {-0.3f, 1.7f});
-  // Each apart from the others, and from the truck where it waits at last: past its rear, two on the pavement and two
-  // on the road between them, drawn in front; then two on the road beyond where the buttons of the results come.
-  const auto pavement = [](float x) { return Vec3{x, -3.08f}; };
-  const auto road = [](float x) { return Vec3{x, -4.88f, -0.5f}; };
-  car.meetingPlaces = {pavement(-8.25f), pavement(-6.99f), road(-7.62f), road(-6.36f), road(2.95f), road(4.2f)};
+  // Each apart from the others, from the truck where it waits at last and from the window's edges: past its rear, two
+  // on the pavement and two on the road between them, drawn in front; then two on the road beyond where the buttons of
+  // the results come.
+  const auto pavement = [](float x) { return Vec3{x, -2.88f}; };
+  const auto road = [](float x) { return Vec3{x, -4.68f, -0.5f}; };
+  car.meetingPlaces = {pavement(-7.95f), pavement(-6.69f), road(-7.62f), road(-6.36f), road(2.95f), road(4.2f)};
 
   Node* parent = &truck.Child("Ladder", kLadderFoot);
   car.ladderPos_y = parent;
@@ -160,7 +161,7 @@ void BuildFire(Node& screen) {
 
   mission.timer = AddCountdown(PinToCorner(screen.Child("Countdown"), Corner::TopRight, {1.25f, 1.25f}));
   mission.timer->sizeTime = 240;
-  mission.tableFinish = AddResultsTable(screen);
+  mission.tableFinish = AddResultsTable(screen, mission);
   mission.tablePause = AddPausePanel(screen);
   mission.btnPause = mission.tablePause->interfaceBtn;
 

@@ -5,11 +5,20 @@
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
+#include "scenes/fire/burning_street.h"
 
 namespace {
 
 // Under the pause panel, which may be open when the time runs out.
 constexpr int kTableOrder = Order::kButtons + 20;
+// In front of the table's veil, so that whoever cheers beside it keeps full colour.
+constexpr int kCheerOrder = kTableOrder + 3;
+
+// A character over its shadow.
+void DrawCharacterAt(Node& character, int order) {
+  character.Get<Rig>()->sortOrder = order;
+  character.Find("Shadow")->Get<Sprite>()->sortOrder = order - 1;
+}
 
 ui::Image& AddDecoration(Node& parent, std::string name, std::string_view picture, Vec2 offset = {}) {
   ui::Image& image = ui::AddImage(parent, std::move(name), picture, ui::Centred(offset));
@@ -43,14 +52,40 @@ class RunsIn final : public Component {
   float stop_ = 0;
 };
 
+// While the hero cheers, the rescued animals cheer in front of the veil with her; the next mission finds them back
+// among the houses.
+class CheerAlong final : public Component {
+ public:
+  explicit CheerAlong(std::vector<Ref<Node>> animals) : animals_(std::move(animals)) {}
+
+ private:
+  void OnEnabled() override { DrawAnimalsAt(kCheerOrder); }
+  void OnDisabled() override { DrawAnimalsAt(kRescueOrder); }
+
+  void DrawAnimalsAt(int order) const {
+    for (const Ref<Node>& animal : animals_) {
+      if (animal) DrawCharacterAt(*animal, order);
+    }
+  }
+
+  std::vector<Ref<Node>> animals_;
+};
+
 // On the road, beside the table, which comes down from above.
-Node& AddCelebration(Node& screen) {
+Node& AddCelebration(Node& screen, const FireLocation& mission) {
   Node& celebration = screen.Child("Celebration");
   AddConfetti(celebration, kTableOrder + 5).style.playsWhenShown = true;
   Node& hero = celebration.Child("Hero", {6.5f, -4.3f}).SetScale(0.85f);
-  AddShadow(hero, 2.2f, kTableOrder + 2);
-  AddCharacter(hero, "Firefighter", kTableOrder + 3);
+  AddShadow(hero, 2.2f, 0);
+  AddCharacter(hero, "Firefighter");
+  DrawCharacterAt(hero, kCheerOrder);
   hero.Add<RunsIn>();
+
+  std::vector<Ref<Node>> animals;
+  for (const auto& house : mission.houses) {
+    for (const auto& window : house->windows) animals.emplace_back(window->PersonageTransform());
+  }
+  celebration.Add<CheerAlong>(std::move(animals));
   return celebration;
 }
 
@@ -75,7 +110,7 @@ void AddProgressFrame(Node& screen, FireLocation& mission) {
   mission.ramkaScript->polosa->fill = {.sweep = Fill::Sweep::Anticlockwise, .amount = 0};
 }
 
-TableFinish& AddResultsTable(Node& screen) {
+TableFinish& AddResultsTable(Node& screen, const FireLocation& mission) {
   Node& table = screen.Child("Results");
   auto& results = table.Add<TableFinish>();
   results.tableTransform = table;
@@ -104,7 +139,7 @@ TableFinish& AddResultsTable(Node& screen) {
   AddButton(again, "common/button_restart", ButtonType::Restart, kTableOrder + 2);
   again.Add<Sway>().growth = 0.06f;
 
-  results.celebration = AddCelebration(screen);
+  results.celebration = AddCelebration(screen, mission);
   results.fanfar = AddSound(table, "fanfare");
   results.fanfarNot = AddSound(table, "fanfare_try_again");
   results.din = LoadClip("chime");
