@@ -154,6 +154,77 @@ TEST_F(CogwheelTest, AWheelThatIsTooBigIsHintedAtFirstAndSparesSurviveBeingHidde
   EXPECT_EQ(TimesHeard("StarsSound"), 1);
 }
 
+// A level file whose first level is damaged, ahead of a sound one.
+struct DamagedLevel {
+  const char* name;
+  const char* level;
+  const char* fault;  // as the refusal names it, after the file's name
+};
+
+template <class Test>
+class Damaged : public Test, public testing::WithParamInterface<DamagedLevel> {
+ protected:
+  Damaged(std::string file, std::string sound) : file_(std::move(file)), sound_(std::move(sound)) {}
+
+  void SetUp() override {
+    this->SetResource(file_, fmt::format(R"({{"levels": [{}, {}]}})", GetParam().level, sound_));
+    Test::SetUp();
+  }
+
+  // The damaged level is left out, by the workshop's view and by the bench's, and the sound one is played by touches
+  // to its end.
+  template <class Solve>
+  void ExpectRefusedAndSolvable(Solve solve, double celebration) {
+    const std::string refusal = fmt::format("{}: levels[0]{}; the level is left out", file_, GetParam().fault);
+    EXPECT_THAT(this->journal.Errors(), testing::ElementsAre(refusal, refusal));
+    this->journal.Take();
+    ASSERT_EQ(this->puzzle->levels.size(), 1u);
+    this->Start(0);
+    solve(*this, *this->puzzle->self);
+    this->Wait(celebration);
+    EXPECT_EQ(this->ends, 1);
+  }
+
+ private:
+  std::string file_;
+  std::string sound_;
+};
+
+std::string NameOf(const testing::TestParamInfo<DamagedLevel>& damage) { return damage.param.name; }
+void PrintTo(const DamagedLevel& damage, std::ostream* out) { *out << damage.level; }
+
+class DamagedCogwheels : public Damaged<CogwheelTest> {
+ protected:
+  DamagedCogwheels()
+      : Damaged("levels/cogwheels.json",
+                R"({"axes": [{"x": -3, "y": 0.6, "size": 1}, {"x": -0.5, "y": -1.275, "size": 2},
+                              {"x": 2.3, "y": 0.825, "size": 0}]})") {}
+};
+
+TEST_P(DamagedCogwheels, AreRefusedAndTheSoundLevelIsPlayed) { ExpectRefusedAndSolvable(SolveCogwheels, 2.1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DamagedCogwheels,
+    testing::Values(
+        DamagedLevel{"NegativeSize", R"({"axes": [{"x": -2, "y": 0, "size": 1}, {"x": 1, "y": 0, "size": -1}]})",
+                     ".axes[1].size is -1, not a wheel size from 0 to 3"},
+        DamagedLevel{"ToothlessWheel", R"({"axes": [{"x": -2, "y": 0, "size": 4}, {"x": 1, "y": 0, "size": 1}]})",
+                     ".axes[0].size is 4, not a wheel size from 0 to 3"},
+        DamagedLevel{"SizeInWords", R"({"axes": [{"x": -2, "y": 0, "size": "big"}]})",
+                     R"(.axes[0].size is "big", not a wheel size from 0 to 3)"},
+        DamagedLevel{"NoPlace", R"({"axes": [{"y": 0, "size": 1}]})", ".axes[0].x is not a number"},
+        DamagedLevel{"NoAxes", R"({"axes": []})", ".axes holds no axis"},
+        DamagedLevel{"NotALevel", "7", " is not an object"},
+        DamagedLevel{"OffTheGearbox", R"({"axes": [{"x": -2, "y": 0, "size": 1}, {"x": 1.2, "y": 40, "size": 1}]})",
+                     ".axes[1] puts its wheel outside the gearbox"},
+        DamagedLevel{"InTheWay", R"({"axes": [{"x": -2, "y": 0, "size": 1}, {"x": 0.5, "y": 0, "size": 0}]})",
+                     ".axes[1] is in the way of axes[0]"},
+        DamagedLevel{"NeverDriven",
+                     R"({"axes": [{"x": -3.5, "y": 0, "size": 3}, {"x": 2.5, "y": 0, "size": 3},
+                                  {"x": 0.5, "y": 0, "size": 3}]})",
+                     ".axes[1] meshes with no axis before it, so its wheel would never turn"}),
+    NameOf);
+
 class PipingTest : public PuzzleTest<Workshop::PipingManager> {
  protected:
   void Turn(std::string_view tile, int taps = 1) {
@@ -246,5 +317,41 @@ TEST_F(PipingTest, ReleaseCancelsTheEndingAndSkippingEndsOnce) {
   Wait(4);
   EXPECT_EQ(ends, 1);
 }
+
+class DamagedPiping : public Damaged<PipingTest> {
+ protected:
+  DamagedPiping()
+      : Damaged("levels/piping.json",
+                R"({"number": 1, "board": "board_green", "rows": ["╶ ─ ┐ . .", ". . │ . .", ". . └ ─ ╴"]})") {}
+};
+
+TEST_P(DamagedPiping, AreRefusedAndTheSoundLevelIsPlayed) { ExpectRefusedAndSolvable(SolvePiping, 3.1); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, DamagedPiping,
+    testing::Values(
+        DamagedLevel{"TooFewRows", R"({"board": "board_green", "rows": ["╶ ─ ┐ . .", ". . └ ─ ╴"]})",
+                     ".rows holds 2 rows, not 3"},
+        DamagedLevel{"ShortRow", R"({"board": "board_green", "rows": ["╶ ─ ┐ .", ". . │ . .", ". . └ ─ ╴"]})",
+                     ".rows[0] holds 4 cells, not 5"},
+        DamagedLevel{"RowInNumbers", R"({"board": "board_green", "rows": [1, 2, 3]})", ".rows[0] is not a text"},
+        DamagedLevel{"NoSuchTile", R"({"board": "board_green", "rows": ["╶ ─ ┐ . .", ". . x . .", ". . └ ─ ╴"]})",
+                     R"(.rows[1] has "x" in cell 3, which is no tile)"},
+        DamagedLevel{"NoBoard", R"({"rows": ["╶ ─ ┐ . .", ". . │ . .", ". . └ ─ ╴"]})",
+                     ".board is missing, which names no picture"},
+        DamagedLevel{"UnknownBoard", R"({"board": "", "rows": ["╶ ─ ┐ . .", ". . │ . .", ". . └ ─ ╴"]})",
+                     R"(.board is "", which names no picture)"},
+        DamagedLevel{"TwoBatteries", R"({"board": "board_green", "rows": ["╶ ─ ┐ . .", ". . │ . .", ". . └ ─ ╶"]})",
+                     ".rows holds 2 battery ends ╶ and 0 lamp ends ╴, not one of each"},
+        DamagedLevel{"LooseEnd", R"({"board": "board_green", "rows": ["╶ ─ ┐ . .", ". . │ . .", ". . . ─ ╴"]})",
+                     ".rows[1] leaves a wire loose in cell 3"},
+        DamagedLevel{"OffTheBoard", R"({"board": "board_green", "rows": ["╶ ─ ┘ . .", ". . │ . .", ". . └ ─ ╴"]})",
+                     ".rows[0] leaves a wire loose in cell 3"},
+        DamagedLevel{"ApartFromTheBattery",
+                     R"({"board": "board_green", "rows": ["╶ ─ ╴ ┌ ┐", ". . . └ ┘", ". . . . ."]})",
+                     ".rows[0] has a wire in cell 4 that the battery does not reach"},
+        DamagedLevel{"NothingToTurn", R"({"board": "board_green", "rows": ["╶ ╴ . . .", ". . . . .", ". . . . ."]})",
+                     ".rows holds no tile to turn"}),
+    NameOf);
 
 }  // namespace

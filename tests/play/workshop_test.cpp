@@ -4,6 +4,7 @@
 #include "game/service/workshop/tutorial_manager.h"
 #include "game/shell/progress/game_settings.h"
 #include "platform/storage/prefs.h"
+#include "platform/storage/resources.h"
 #include "play/play_test.h"
 #include "play/players/workshop_player.h"
 
@@ -80,6 +81,42 @@ TEST_F(WorkshopTest, SevenVisitsMendEachPartInTurn) {
     EXPECT_EQ(Prefs::GetInt("CurrentTask"), ++visits);
     EXPECT_THAT(journal.Errors(), testing::IsEmpty());
     Open(Screen::Menu);
+  }
+}
+
+TEST_F(WorkshopTest, WithoutASoundLevelThePuzzleIsLeftOutAndThePartReplaced) {
+  const struct {
+    const char* part;
+    const char* file;
+    const char* levels;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {"motor",
+       "levels/cogwheels.json",
+       "{\"levels\": [\n  {\"axes\": []}\n",
+       {"levels/cogwheels.json, line 3: syntax error while parsing array - unexpected end of input; expected ']'",
+        "levels/cogwheels.json: no level is fit to play, so the puzzle is left out"}},
+      {"battery",
+       "levels/piping.json",
+       R"({"levels": [{"board": "board_blue", "rows": ["╶ ─ ╴ . ."]}]})",
+       {"levels/piping.json: levels[0].rows holds 1 rows, not 3; the level is left out",
+        "levels/piping.json: no level is fit to play, so the puzzle is left out"}},
+  };
+  for (const auto& [part, file, levels, errors] : cases) {
+    SCOPED_TRACE(part);
+    const std::string shipped = Resources::Read(file).value();
+    SetResource(file, levels);
+    Relaunch();
+    Launch();
+    OpenHoodOn(part);
+    EXPECT_FALSE(FindActive("CogwheelButton"));
+    EXPECT_FALSE(FindActive("WireButton"));
+    PlayWorkshop(*this);
+    AwaitScreen(Screen::Garage);
+    EXPECT_EQ(TimesHeard("waterBottlePourOut"), 2);
+    EXPECT_THAT(journal.Errors(), testing::ElementsAreArray(errors));
+    journal.Take();
+    SetResource(file, shipped);
   }
 }
 

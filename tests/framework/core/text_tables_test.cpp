@@ -45,6 +45,20 @@ TEST(TextTableTest, ReadsEachFormAndRejectsWhatIsNotOne) {
   EXPECT_EQ(Parse(csv, Obsolete, "German"), "rejected");
 }
 
+using TextTableLoadTest = BareApp;
+
+TEST_F(TextTableLoadTest, AMalformedShippedTableIsReportedByNameAndLine) {
+  SetResource("LanguageText/Textenglish.json",
+              "{\"data\": [\n  {\"key\": \"hi\", \"text\": \"Hi\"}\n  {\"key\": \"a\"}]}");
+  Boot();
+  EXPECT_THAT(
+      journal.Errors(),
+      testing::ElementsAre("LoadableLangText: could not read resources LanguageText/Textenglish\n "
+                           "ParseError - line 3: syntax error while parsing array - unexpected '{'; expected ']'"));
+  EXPECT_EQ(journal.Count("warning", "Text file for English not found !"), 1);
+  EXPECT_EQ(LocalizationManager::GetString("hi", "none"), "none");
+}
+
 class TextDownloadTest : public BareApp {
  protected:
   void SetUp() override {

@@ -58,10 +58,14 @@ bool LoadableLangText::Accept(std::string_view content) {
 }
 
 bool LoadableLangText::LoadFromResources() {
-  std::optional<std::string> content;
-  Utils::Try("LoadableLangText: could not read resources " + identifier() + "\n",
-             [&] { content = Resources::Text(identifier()); });
-  return content && Accept(*content);
+  // A shipped table that does not parse is reported here, since the main language's warning would not say why.
+  Utils::Try("LoadableLangText: could not read resources " + identifier() + "\n", [&] {
+    const std::optional<std::string> content = Resources::Text(identifier());
+    if (content) result = LocalizationText::Parse(*content, format, Utils::NameOf(targetLang));
+  });
+  if (!result) return false;
+  onDone(result, true, targetLang);
+  return true;
 }
 
 bool LoadableLangText::LoadFromCache(std::optional<std::string>& cachedPath) {

@@ -1,10 +1,9 @@
 #include "framework/core/localization/localization_text.h"
 
-#include <optional>
-
 #include "framework/core/localization/csv_reader.h"
 #include "platform/core/log.h"
 #include "platform/storage/json.h"
+#include "platform/storage/parse_error.h"
 #include "platform/storage/text.h"
 #include "platform/storage/xml.h"
 
@@ -13,22 +12,17 @@ namespace {
 
 using Entries = std::vector<LocalTextData>;
 
-std::optional<Entries> ReadJson(std::string_view content) {
-  const Json table = Json::TryParse(content).value_or(Json());
-  if (!table.IsObject()) return std::nullopt;
+Entries ReadJson(std::string_view content) {
+  const Json table = Json::Parse(content);
+  if (!table.IsObject()) throw ParseError(content, 0, "expected an object");
   Entries entries;
   for (const Json& entry : table["data"].Items()) entries.push_back({entry["key"].Text(), entry["text"].Text()});
   return entries;
 }
 
-std::optional<Entries> ReadXml(std::string_view content) {
-  XmlElement root;
-  try {
-    root = XmlElement::Parse(content);
-  } catch (const ParseError&) {
-    return std::nullopt;
-  }
-  if (root.name != "LocalizationText") return std::nullopt;
+Entries ReadXml(std::string_view content) {
+  const XmlElement root = XmlElement::Parse(content);
+  if (root.name != "LocalizationText") throw ParseError(content, 0, "expected the root LocalizationText");
   Entries entries;
   const XmlElement* data = root.Child("data");
   if (!data) return entries;
@@ -39,27 +33,40 @@ std::optional<Entries> ReadXml(std::string_view content) {
   return entries;
 }
 
-std::optional<Entries> ReadCsv(std::string_view content, const std::string& language) {
+Entries ReadCsv(std::string_view content, const std::string& language) {
   Entries entries;
   for (const CSVReader::Row& row : CSVReader::Read(content)) {
-    if (!row.contains("Keys") || !row.contains(language)) return std::nullopt;
+    if (!row.contains("Keys") || !row.contains(language))
+      throw ParseError(content, 0, "expected the columns Keys and " + language);
     const auto cell = [&](const std::string& column) { return Strings::Trim(CSVReader::ToText(row.at(column))); };
     entries.push_back({cell("Keys"), cell(language)});
   }
-  if (entries.empty()) return std::nullopt;
+  if (entries.empty()) throw ParseError(content, 0, "expected a row of texts");
   return entries;
+}
+
+Entries Read(std::string_view content, TextFormat format, const std::string& lang_key) {
+  if (IsJson(format)) return ReadJson(content);
+  if (IsXml(format)) return ReadXml(content);
+  if (format == TextFormat::Obsolete) return ReadCsv(content, lang_key);
+  throw ParseError(content, 0, "not a format of text tables");
 }
 
 }  // namespace
 
+std::shared_ptr<LocalizationText> LocalizationText::Parse(std::string_view content, TextFormat format,
+                                                          const std::string& lang_key) {
+  return std::make_shared<LocalizationText>(LocalizationText{.data = Read(content, format, lang_key)});
+}
+
 bool LocalizationText::TryParse(std::string_view content, TextFormat format, std::shared_ptr<LocalizationText>& result,
                                 const std::string& lang_key) {
-  std::optional<Entries> entries;
-  if (IsJson(format)) entries = ReadJson(content);
-  if (IsXml(format)) entries = ReadXml(content);
-  if (format == TextFormat::Obsolete) entries = ReadCsv(content, lang_key);
-  result = entries ? std::make_shared<LocalizationText>(LocalizationText{.data = std::move(*entries)}) : nullptr;
-  return entries.has_value();
+  try {
+    result = Parse(content, format, lang_key);
+  } catch (const ParseError&) {
+    result = nullptr;
+  }
+  return result != nullptr;
 }
 
 std::string LocalizationText::Get(std::string_view key, std::string_view defVal) const {

@@ -19,7 +19,10 @@ struct LocalTextData {
 struct LocalizationText {
   static constexpr char empty[] = "####";
 
-  // `lang_key` names the column to take from a CSV table. A text that is rejected leaves `result` null.
+  // `lang_key` names the column to take from a CSV table. Throws ParseError for a text that is rejected.
+  static std::shared_ptr<LocalizationText> Parse(std::string_view content, TextFormat format,
+                                                 const std::string& lang_key);
+  // The same, with a rejected text leaving `result` null.
   static bool TryParse(std::string_view content, TextFormat format, std::shared_ptr<LocalizationText>& result,
                        const std::string& lang_key);
 

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
+#include <optional>
 
 #include "platform/motion/ease.h"
 #include "platform/scene/clock.h"
@@ -28,6 +30,8 @@ constexpr std::array<Wheel, 5> kWheels{{{18, Color::FromHex(0xf0483e), 0.42f, 3.
                                         {8, Color::FromHex(0x5fc94e), 0.54f, -2.12f},
                                         {0, Color::FromHex(0x9aa5bd), 0.7f, -3.5f}}};
 constexpr float kTrayX = 7.45f;
+// The axes and their wheels stand on it.
+constexpr char kGearbox[] = "workshop/puzzles/gearbox";
 
 std::string NameOf(int size) { return fmt::format("cogwheel_{}", size); }
 std::string PictureOf(int size) { return "workshop/puzzles/" + NameOf(size); }
@@ -114,6 +118,66 @@ void BuildLevel(Node& level, const Json& data) {
   for (const Json& axis : data["axes"].Items()) info.axis.emplace_back(AddAxis(level, ++number, axis));
 }
 
+// What the rules make of a wheel of that size.
+const CogwheelManager::Size& RuleOf(int size) { return CogwheelManager::kSizes.at(size); }
+
+struct Seat {
+  Vec2 place;
+  int size;
+};
+
+std::optional<LevelFault> ReadSeat(const Json& data, const std::string& field, Seat& seat) {
+  for (const char* coordinate : {"x", "y"}) {
+    if (!data[coordinate].IsNumber() || !std::isfinite(data[coordinate].Float()))
+      return LevelFault{field + "." + coordinate, "is not a number"};
+  }
+  const Json size = data["size"];
+  // The blank wheel has no teeth, and would never turn.
+  if (!size.IsInteger() || size.Long() < 0 || size.Long() >= std::ssize(kWheels) || kWheels.at(size.Int()).teeth == 0)
+    return LevelFault{field + ".size", fmt::format("is {}, not a wheel size from 0 to 3", Quoted(size))};
+  seat = {{data["x"].Float(), data["y"].Float()}, size.Int()};
+  const Vec2 room = Picture::Named(kGearbox).Size() / 2 - Vec2{RadiusOf(seat.size), RadiusOf(seat.size)};
+  if (std::abs(seat.place.x) > room.x || std::abs(seat.place.y) > room.y)
+    return LevelFault{field, "puts its wheel outside the gearbox"};
+  return std::nullopt;
+}
+
+// As the rules would refuse the drop of either wheel, whether the other axis is bare yet or not.
+bool InTheWay(const Seat& a, const Seat& b) {
+  const float distance = Distance(a.place, b.place);
+  const auto room = [&](const Seat& dropped, const Seat& other) {
+    return distance - RuleOf(dropped.size).radiusJoin -
+           std::max(RuleOf(other.size).radiusJoin, CogwheelManager::axisRadius);
+  };
+  return room(a, b) < 0 || room(b, a) < 0;
+}
+
+bool Meshes(const Seat& a, const Seat& b) {
+  const float distance = Distance(a.place, b.place);
+  return distance > 0 && distance < RuleOf(a.size).cogwheelRadius + RuleOf(b.size).cogwheelRadius;
+}
+
+// The level can be finished with the wheels its seats ask for: each sits clear of the others, within the gearbox, and
+// meshes with one before it, so that the motor's drive reaches it.
+std::optional<LevelFault> CheckLevel(const Json& data) {
+  if (!data.IsObject()) return LevelFault{"", "is not an object"};
+  const std::vector<Json> axes = data["axes"].Items();
+  if (axes.empty()) return LevelFault{"axes", "holds no axis"};
+  std::vector<Seat> seats(axes.size());
+  for (size_t index = 0; index < axes.size(); ++index) {
+    const std::string field = fmt::format("axes[{}]", index);
+    if (auto fault = ReadSeat(axes[index], field, seats[index])) return fault;
+    bool driven = index == 0;
+    for (size_t other = 0; other < index; ++other) {
+      if (InTheWay(seats[index], seats[other]))
+        return LevelFault{field, fmt::format("is in the way of axes[{}]", other)};
+      driven = driven || Meshes(seats[index], seats[other]);
+    }
+    if (!driven) return LevelFault{field, "meshes with no axis before it, so its wheel would never turn"};
+  }
+  return std::nullopt;
+}
+
 CogwheelController& AddSpare(Node& tray, int size) {
   const Wheel& wheel = kWheels.at(size);
   Node& node = tray.Child(NameOf(size), {kTrayX, wheel.trayY});
@@ -140,8 +204,8 @@ CogwheelView BuildCogwheelView(Node& view) {
   auto& puzzle = view.Child("CogwheelManager").Add<CogwheelManager>();
   puzzle.self = view;
   puzzle.Speed = 35;
-  puzzle.levels = LoadLevels("cogwheels", BuildLevel);
-  puzzle.levelPosition = AddSprite(view, "Gearbox", "workshop/puzzles/gearbox", {}, kBoard).GetNode();
+  puzzle.levels = LoadLevels("cogwheels", CheckLevel, BuildLevel);
+  puzzle.levelPosition = AddSprite(view, "Gearbox", kGearbox, {}, kBoard).GetNode();
   puzzle.wellDone = AddConfetti(view);
   puzzle.stars = AddStars(view);
   AddWorkbench(view, puzzle.Solved);

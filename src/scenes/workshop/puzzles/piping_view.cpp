@@ -1,50 +1,23 @@
 #include <fmt/core.h>
 
-#include <array>
-
 #include "platform/storage/text.h"
 #include "scenes/workshop/puzzle_views.h"
+#include "scenes/workshop/puzzles/piping_level.h"
 #include "scenes/workshop/puzzles/workbench.h"
 
 namespace {
 
 using Workshop::PipingManager;
+using namespace PipingLevel;
 
 enum Layer { kBoard, kPlate, kWire, kGlow, kFitting };
 
 constexpr Vec3 kBoardCentre{1.2f, -0.4f};
-constexpr int kColumns = 5;
-constexpr int kRows = 3;
 constexpr int kMiddleColumn = kColumns / 2;
 constexpr int kMiddleRow = kRows / 2;
 constexpr float kTileSize = 2.2f;
-// The battery and the lamp stand on the two ends of the wire.
-constexpr std::string_view kBatteryEnd = "╶";
-constexpr std::string_view kLampEnd = "╴";
 
-// Levels are drawn in these signs, as they look when solved.
-struct Sign {
-  std::string_view text;
-  PipingType type;
-  float degrees;
-};
-
-using enum PipingType;
-constexpr std::array<Sign, 13> kSigns{{{"─", pipe, 0},
-                                       {"│", pipe, 90},
-                                       {"└", angle, 0},
-                                       {"┘", angle, 90},
-                                       {"┐", angle, 180},
-                                       {"┌", angle, 270},
-                                       {"┴", triangle, 0},
-                                       {"┤", triangle, 90},
-                                       {"┬", triangle, 180},
-                                       {"├", triangle, 270},
-                                       {"┼", cross, 0},
-                                       {kBatteryEnd, start_end, 0},
-                                       {kLampEnd, start_end, 180}}};
-
-Picture Art(std::string_view name) { return Picture::Named("workshop/puzzles/" + std::string(name)); }
+Picture Art(std::string_view name) { return Picture::Named(ArtName(name)); }
 
 // Turns golden under a tile that is right.
 class Plate final : public Sprite {
@@ -62,7 +35,7 @@ void AddTile(LevelInfo& level, std::string name, Vec3 position, const Sign& sign
   auto& tile = node.Add<PipingInfo>();
   tile.type = sign.type;
   level.pipingInfoList.emplace_back(tile);
-  if (sign.type == start_end) return;
+  if (sign.type == PipingType::start_end) return;
 
   node.Child("Plate").Add<Plate>(tile);
   AddTouchArea(node, kTileSize);
@@ -128,7 +101,7 @@ Lamp& AddLamp(Node& view) {
 PipingManager& BuildPipingView(Node& view) {
   auto& puzzle = view.Child("PipingManager").Add<PipingManager>();
   puzzle.self = view;
-  puzzle.levels = LoadLevels("piping", BuildLevel);
+  puzzle.levels = LoadLevels("piping", PipingLevel::Check, BuildLevel);
   puzzle.fon = AddSprite(view, "Board", "", kBoardCentre, kBoard);
   puzzle.lamp = AddLamp(view);
   puzzle.pipe = Art("wire_straight");

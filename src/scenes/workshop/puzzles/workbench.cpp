@@ -1,5 +1,6 @@
 #include "scenes/workshop/puzzles/workbench.h"
 
+#include "platform/core/log.h"
 #include "platform/storage/settings_file.h"
 
 namespace {
@@ -24,10 +25,21 @@ void AddWorkbench(Node& view, Event<>& solved) {
   solved += {&mechanic.Add<Mechanic>(), &Mechanic::Cheer};
 }
 
-std::vector<Builder> LoadLevels(std::string_view name, void (*build)(Node&, const Json&)) {
-  std::vector<Builder> levels;
-  for (const Json& level : LoadSettingsFile("levels/" + std::string(name))["levels"].Items()) {
-    levels.emplace_back([build, level](Node& node) { build(node, level); });
+std::string Quoted(const Json& value) { return value.IsAbsent() ? "missing" : value.Write(); }
+
+std::vector<Builder> LoadLevels(std::string_view name, LevelCheck check, void (*build)(Node&, const Json&)) {
+  const std::string file = "levels/" + std::string(name);
+  const std::vector<Json> levels = LoadSettingsFile(file)["levels"].Items();
+  std::vector<Builder> sound;
+  for (size_t index = 0; index < levels.size(); ++index) {
+    if (const std::optional<LevelFault> fault = check(levels[index])) {
+      Log::Error("{}.json: levels[{}]{}{} {}; the level is left out", file, index, fault->field.empty() ? "" : ".",
+                 fault->field, fault->problem);
+    } else {
+      sound.emplace_back([build, level = levels[index]](Node& node) { build(node, level); });
+    }
   }
-  return levels;
+  // The engine bay then has the part replaced instead.
+  if (sound.empty()) Log::Error("{}.json: no level is fit to play, so the puzzle is left out", file);
+  return sound;
 }

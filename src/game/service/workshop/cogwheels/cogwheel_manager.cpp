@@ -1,7 +1,5 @@
 #include "game/service/workshop/cogwheels/cogwheel_manager.h"
 
-#include <array>
-
 #include "audio/audio_controller.h"
 #include "game/service/workshop/tutorial_manager.h"
 #include "platform/core/log.h"
@@ -13,20 +11,8 @@ namespace Workshop {
 namespace {
 
 using Daxo::AudioController;
+using Size = CogwheelManager::Size;
 
-struct Size {
-  std::string_view digit;
-  float radiusJoin;          // wheels closer than the sum of these overlap
-  float cogwheelRadius;      // and closer than the sum of these, mesh
-  float cogwheelQuaternion;  // the angle at rest
-};
-
-constexpr std::array<Size, 5> kSizes{{{"0", 2.2f, 2.4f, -8.22f},
-                                      {"1", 1.7f, 1.95f, 7.2f},
-                                      {"2", 1.2f, 1.3f, -3.2f},
-                                      {"3", 0.9f, 1.05f, -20},
-                                      {"4", 0, 0, 0}}};
-constexpr float axisRadius = 0.45f;
 constexpr float kSnapDistance = 1;
 constexpr int kMostTeeth = 18;
 constexpr float kCelebrationSeconds = 2;
@@ -35,8 +21,9 @@ constexpr float kCelebrationSeconds = 2;
 const Size* SizeOf(const Component& cogwheel) {
   const auto fields = Strings::Split(cogwheel.GetNode().name, '_');
   if (fields.size() < 2) return nullptr;
-  const auto size = std::ranges::find(kSizes, fields[1], &Size::digit);
-  return size == kSizes.end() ? nullptr : &*size;
+  const auto& sizes = CogwheelManager::kSizes;
+  const auto size = std::ranges::find(sizes, fields[1], &Size::digit);
+  return size == sizes.end() ? nullptr : &*size;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "game/service/workshop/cogwheels/axis_controller.h"
@@ -12,6 +14,20 @@ namespace Workshop {
 // The puzzle that mends the motor: spares go from the tray onto the axes until every axis carries a turning wheel.
 class CogwheelManager : public Component {
  public:
+  struct Size {
+    std::string_view digit;    // what follows the first "_" of a wheel's name
+    float radiusJoin;          // wheels closer than the sum of these overlap
+    float cogwheelRadius;      // and closer than the sum of these, mesh
+    float cogwheelQuaternion;  // the angle at rest
+  };
+  static constexpr std::array<Size, 5> kSizes{{{"0", 2.2f, 2.4f, -8.22f},
+                                               {"1", 1.7f, 1.95f, 7.2f},
+                                               {"2", 1.2f, 1.3f, -3.2f},
+                                               {"3", 0.9f, 1.05f, -20},
+                                               {"4", 0, 0, 0}}};
+  // A wheel may not cover another axis.
+  static constexpr float axisRadius = 0.45f;
+
   // The main camera when unset.
   Ref<Camera> cameraMain;
   // Gives a level its depth.

@@ -64,7 +64,8 @@ void BrokenMotorManager::Reset(std::string brokenDetailName) {
 }
 
 void BrokenMotorManager::PreparePuzzle(const std::string& name) {
-  if (name == "motor") {
+  // Without a level that can be played, the part is replaced like any other.
+  if (name == "motor" && !cog->levels.empty()) {
     Log::Debug("## motor");
     cog->SetLevel(true);
     cog->HideCurrentLevel();
@@ -72,7 +73,7 @@ void BrokenMotorManager::PreparePuzzle(const std::string& name) {
     smoke->Play();
     fixMotorFinished = false;
     tempBrokenDetail = name;
-  } else if (name == "battery" && piping) {
+  } else if (name == "battery" && piping && !piping->levels.empty()) {
     Log::Debug("## battery");
     piping->SetLevel(true);
     piping->HideCurrentLevel();
