@@ -175,6 +175,41 @@ TEST_F(HouseAdsTest, AVideoMissingForOneAdStaysForAnotherThatSharesItsFile) {
   EXPECT_EQ(journal.Count("http", files + "+0.mp4"), 1);
 }
 
+// The interstitial stores "day+0" as "day"; a day later the rewarded ad "day" finds that file and two newer apps are
+// ready. The rewarded ad is watched twice, by name and then through the endless entry, and the second close trims the
+// folder while the interstitial waits with the same file.
+TEST_F(HouseAdsTest, TrimmingAfterOneAdLeavesTheVideoOfAnotherThatSharesItsFile) {
+  const std::string day = "/DaxoData/HomeVideoAd/day";
+  server.Answer(day + "+0.mp4", {Medium("short.mp4")});
+  server.Answer(day + "+0.jpg", {Medium("picture.jpg")});
+  server.Answer("/DaxoData/HomeVideoAd/com.zorbu.crab.mp4", {Medium("short.mp4")});
+  const Json dayAds =
+      Json::Object({{"inter_alias", "day"}, {"inter_suffix", "+0"}, {"reward_alias", "day"}, {"reward_suffix", ""}});
+  ServeRules(dayAds);
+  LaunchAndLoad(AdType::Interstitial);
+  // A day for the file to be found, then hours each for the ads' rules to be asked again.
+  PassDays(1);
+  for (const Json& rules :
+       {Json::Object({{"inter_alias", "com.zorbu.fish"}, {"reward_alias", "com.zorbu.crab"}}), dayAds}) {
+    ServeRules(rules);
+    PassDays(2.0 / 24);
+    Relaunch();
+    LaunchAndLoad(AdType::Interstitial);
+  }
+  for (int show = 0; show < 2; ++show) {
+    Await("a loaded rewarded ad", [] { return AdsManager::IsRewardedReady(); });
+    ASSERT_TRUE(AdsManager::TryShowRewardedVideoAd([this] { ++rewards; }, [this] { ++refusals; }, true));
+    AwaitNode("RestartBtn");
+    CloseAfterCountdown();
+    ExpectGameGoesOn();
+  }
+  ASSERT_EQ(journal.Count("analytics", "model:Endless;ad:Rewarded;state:Shown;content:day+0"), 1);
+  ASSERT_TRUE(AdsManager::ShowInterstitial(true));
+  AwaitNode("MuteVideo");
+  EXPECT_TRUE(FindActive("VideoContainer"));
+  EXPECT_EQ(journal.Count("http", day + "+0.mp4"), 1);
+}
+
 TEST_F(HouseAdsTest, AWeakDeviceFallsBackToThePicture) {
   SetDevice("memory_mb", 512);
   LaunchAndShow(AdType::Interstitial);

@@ -92,6 +92,30 @@ TEST_F(ContentCacheTest, TrimmingSparesTheTwoNewestAppsAndThoseInUse) {
   EXPECT_FALSE(Find("a"));
 }
 
+// An interstitial stored "day+0" as "day", and the next day the app "day" found that file. Dropping the idle one of
+// the two keeps the file that the other plays; a file that only dropped apps share still goes.
+TEST_F(ContentCacheTest, TrimmingKeepsAFileThatAKeptAppShares) {
+  const std::pair<std::string, std::string> apps[] = {{"pair", "+0"}, {"pair", ""}, {"day", "+0"},
+                                                      {"day", ""},    {"fish", ""}, {"crab", ""}};
+  for (const auto& [alias, suffix] : apps) {
+    for (const FileKind& kind : kFileKinds) Files::Write(File(alias + kind.stored), "creative");
+    Find(alias, AdContent::Rewarded, suffix);
+  }
+  Step(2);
+  PassDays(1);
+  Relaunch();
+  for (const auto& [alias, suffix] : apps) ASSERT_EQ(Find(alias, AdContent::Rewarded, suffix)->videoCached, 1);
+  CachedApp* variant = Find("day", AdContent::Rewarded, "+0");
+  Listener player;
+  variant->DownloadVideo(player);
+  TargetAdManager::contentData().RemoveNotUsedCache();
+  EXPECT_THAT(Files::List(File("")),
+              testing::ElementsAre("crab.mp4", "crab.texture", "day.mp4", "day.texture", "fish.mp4", "fish.texture"));
+  EXPECT_FALSE(Find("day", AdContent::Rewarded));
+  for (const FileKind& kind : kFileKinds) EXPECT_EQ(Fetch(*variant, kind), kind.told + " 1;");
+  EXPECT_EQ(journal.Count("http"), 0);
+}
+
 TEST_F(ContentCacheTest, ACorruptRecordGivesAnEmptyOne) {
   Files::Write(Folders::Cache() + "/DaxoTargetAdCacheData", "{\"data\": [{");
   EXPECT_TRUE(Find("fish"));

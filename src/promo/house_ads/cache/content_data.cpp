@@ -162,10 +162,24 @@ void ContentData::RemoveNotUsedCache() {
   RemoveNotUsedCacheVideo();
 }
 
-void ContentData::Trim(int CachedApp::*state, void (CachedApp::*remove)()) {
+void ContentData::Trim(int CachedApp::*state, CachedApp::Path (CachedApp::*path)(), void (CachedApp::*remove)()) {
+  std::vector<CachedApp*> dropped;
+  std::vector<CachedApp*> kept;
   int ready = 0;
   for (const auto& app : std::views::reverse(data)) {
-    if ((*app).*state == FileState::kReady && ++ready > kFilesKept && !app->HasObservers()) ((*app).*remove)();
+    if ((*app).*state != FileState::kReady) continue;
+    (++ready > kFilesKept && !app->HasObservers() ? dropped : kept).push_back(app.get());
+  }
+  // An empty suffix and "+0" name one file: it goes only when no kept app has it.
+  const auto isKept = [&](const CachedApp::Path& file) {
+    return file && std::ranges::any_of(kept, [&](CachedApp* app) { return (app->*path)() == file; });
+  };
+  for (CachedApp* app : dropped) {
+    if (isKept((app->*path)())) {
+      app->*state = FileState::kUnavailable;
+    } else {
+      (app->*remove)();
+    }
   }
 }
 

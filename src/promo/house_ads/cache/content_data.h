@@ -27,16 +27,20 @@ class ContentData {
   int SetNextReadyIndex(int currIndex, AdContent target, CachedApp*& app);
 
   void FilterInstalledApps();
-  // Only the two newest apps, and those in use, keep their files.
-  void RemoveNotUsedCacheImage() { Trim(&CachedApp::imageCached, &CachedApp::DeleteImageIfReady); }
-  void RemoveNotUsedCacheVideo() { Trim(&CachedApp::videoCached, &CachedApp::DeleteVideoIfReady); }
+  // Only the two newest apps, and those in use, keep their files. A file that a kept app shares stays.
+  void RemoveNotUsedCacheImage() {
+    Trim(&CachedApp::imageCached, &CachedApp::GetImagePathOrNull, &CachedApp::DeleteImageIfReady);
+  }
+  void RemoveNotUsedCacheVideo() {
+    Trim(&CachedApp::videoCached, &CachedApp::GetVideoPathOrNull, &CachedApp::DeleteVideoIfReady);
+  }
   void RemoveNotUsedCache();
 
  private:
   static ContentData Parse(const std::string& text);
   void BeginDay(int64_t today);
   CachedApp* Lookup(const std::string& alias, const std::string& suffix) const;
-  void Trim(int CachedApp::*state, void (CachedApp::*remove)());
+  void Trim(int CachedApp::*state, CachedApp::Path (CachedApp::*path)(), void (CachedApp::*remove)());
 
   int64_t createDate = 0;
   std::vector<std::unique_ptr<CachedApp>> data;
