@@ -4,8 +4,9 @@
 
 #include <stdexcept>
 
-#include "platform/render/display.h"
+#include "platform/render/picture.h"
 #include "platform/render/pixels/bitmap.h"
+#include "platform/window/window_place.h"
 
 namespace {
 
@@ -26,6 +27,16 @@ void SetIcon(SDL_Window* window) {
   SDL_FreeSurface(surface);
 }
 
+// Hidden, and whole on a small display.
+SDL_Window* OpenWindow(const char* title, unsigned flags) {
+  SDL_Rect usable;
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  const DesktopRect place =
+      OpeningWindowPlace(known ? std::optional(DesktopRect{usable.x, usable.y, usable.w, usable.h}) : std::nullopt);
+  return SDL_CreateWindow(title, known ? place.x : SDL_WINDOWPOS_CENTERED, known ? place.y : SDL_WINDOWPOS_CENTERED,
+                          place.width, place.height, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+}
+
 }  // namespace
 
 std::unique_ptr<Screen> Screen::Open(const char* title) {
@@ -41,11 +52,9 @@ std::unique_ptr<Screen> Screen::Open(const char* title) {
   return screen;
 }
 
-Screen::Screen(const char* title, unsigned flags)
-    : window_(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Display::kUsualWidth,
-                               Display::kUsualHeight, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN)) {
+Screen::Screen(const char* title, unsigned flags) : window_(OpenWindow(title, flags)) {
   if (!window_) throw std::runtime_error(SDL_GetError());
-  SDL_SetWindowMinimumSize(window_, 320, 180);
+  SDL_SetWindowMinimumSize(window_, kSmallestWindowWidth, kSmallestWindowHeight);
 }
 
 Screen::~Screen() { SDL_DestroyWindow(window_); }

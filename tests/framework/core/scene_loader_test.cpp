@@ -169,12 +169,14 @@ TEST_F(SceneLoaderTest, EveryLoadEndsWhetherGradualOrNot) {
   EXPECT_THAT(journal.Errors(), IsEmpty());
 }
 
-TEST_F(SceneLoaderTest, WithoutAnyLoadableSceneItLogsAndUncovers) {
+TEST_F(SceneLoaderTest, WithoutAnyLoadableSceneItLogsAndGoesToTheMainMenu) {
   SetProject("first_scene_name", "Nowhere");
   Boot();
-  EXPECT_EQ(Scene(), "InitScene");
+  EXPECT_EQ(Scene(), "MainMenu");
+  GoTo("A");
   Loader::SwitchViaEmpty("Elsewhere");
   Settle();
+  EXPECT_EQ(Scene(), "MainMenu");
   EXPECT_EQ(journal.Count("error", "Nowhere"), 2);
 }
 

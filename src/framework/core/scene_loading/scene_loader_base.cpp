@@ -72,7 +72,10 @@ Ref<TransitionHandler> SceneLoaderBase::SwitchViaEmpty(std::string target_scene)
   return ApplyTransition(std::make_shared<TransitionViaEmpty>());
 }
 
-void SceneLoaderBase::SwithToFirstScene() { SwitchToScene(first_scene()); }
+void SceneLoaderBase::SwithToFirstScene() {
+  // A first scene that is refused would leave the screen black for good.
+  if (!SwitchToScene(first_scene())) SwitchToScene(DaxoSettingsData::kBuiltInFirstScene);
+}
 
 Ref<TransitionHandler> SceneLoaderBase::SimulateTransition(Action on_screen_obscured, Action show_ads,
                                                            float override_duration) {

@@ -7,9 +7,16 @@
 #include "framework/core/scene_loading/scene_loader_base.h"
 #include "framework/core/settings/daxo_settings.h"
 #include "platform/core/log.h"
+#include "platform/storage/text.h"
 
 namespace Daxo::SceneManagement {
 namespace {
+
+// A name read from a damaged file may be of any length.
+std::string ForLog(std::string_view name) {
+  constexpr size_t kLongest = 60;
+  return Strings::Length(name) > kLongest ? Strings::Cut(name, kLongest) + "…" : std::string(name);
+}
 
 Routine RunWhileHolding([[maybe_unused]] std::shared_ptr<TransitionHandler> owner, Routine routine) {
   co_await std::move(routine);
@@ -85,12 +92,18 @@ void TransitionHandler::CheckAllOffers() {
 
 Routine TransitionHandler::LoadTargetScene(Stage::Mode mode, float offset, float scale) {
   const bool gradual = DaxoSettings::settings().async_load;
-  const auto load = gradual ? &Stage::LoadGradually : &Stage::Load;
+  const auto load = [&](std::string_view scene) -> std::shared_ptr<const Stage::Progress> {
+    // The boot scene leads nowhere, so the screen would stay black.
+    if (Strings::EqualIgnoringCase(scene, SceneLoaderBase::zero_scene)) return nullptr;
+    return gradual ? Stage::LoadGradually(scene, mode) : Stage::Load(scene, mode);
+  };
   const std::string target = SceneLoaderBase::GetTargetSceneName();
-  auto operation = load(target, mode);
-  if (!operation) operation = load(SceneLoaderBase::first_scene(), mode);
+  const std::string first = SceneLoaderBase::first_scene();
+  auto operation = load(target);
+  if (!operation) operation = load(first);
   if (!operation) {
-    Log::Error("SceneLoader: neither {} nor the first scene {} can be loaded", target, SceneLoaderBase::first_scene());
+    Log::Error("SceneLoader: neither {} nor the first scene {} can be loaded", ForLog(target), ForLog(first));
+    operation = load(DaxoSettingsData::kBuiltInFirstScene);
   }
   while (gradual && operation && !operation->done) {
     SceneLoaderBase::ChangeLoadProgress(std::min(offset + scale * operation->share, 1.0f));

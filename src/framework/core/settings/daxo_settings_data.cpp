@@ -1,6 +1,7 @@
 #include "framework/core/settings/daxo_settings_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/basement/utils/const_settings.h"
 #include "framework/basement/utils/utils.h"
@@ -55,12 +56,16 @@ bool Read(const Json& json, std::vector<T>& list) {
          std::ranges::all_of(json.Items(), [&](const Json& item) { return Read(item, list.emplace_back()); });
 }
 
+// To a child, a longer fade is a screen gone dark for good.
+bool IsFadeTime(float seconds) { return std::isfinite(seconds) && seconds >= 0 && seconds <= 10; }
+
 }  // namespace
 
 DaxoSettingsData DaxoSettingsData::FromJson(const Json& json) {
-  const auto read = [&](std::string_view key, auto& field) {
+  // A field may come with its own check of the value.
+  const auto read = [&](std::string_view key, auto& field, auto... fits) {
     if (!json[key].HasValue()) return;
-    if (auto value = field; Read(json[key], value)) {
+    if (auto value = field; Read(json[key], value) && (fits(value) && ...)) {
       field = std::move(value);
     } else {
       Log::Error("ProjectSettings: {} has a wrong value", key);
@@ -76,7 +81,7 @@ DaxoSettingsData DaxoSettingsData::FromJson(const Json& json) {
   read("ios_analytics_id", data.ios_analytics_id);
   read("ads_target_group", data.ads_target_group);
   read("async_load", data.async_load);
-  read("transition_duration", data.transition_duration);
+  read("transition_duration", data.transition_duration, IsFadeTime);
   read("first_scene_name", data.first_scene_name);
   read("video_player_scene_name", data.video_player_scene_name);
   read("transition_method", data.transition_method);

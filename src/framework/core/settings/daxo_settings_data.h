@@ -16,8 +16,11 @@ namespace Daxo {
 
 // The project-wide configuration, as ProjectSettings.json holds it under these names.
 struct DaxoSettingsData {
-  // What is missing keeps its default, and so does what has the wrong type, with an error. An enumeration is given by
-  // name or by number.
+  // Where the game goes when the first scene of the settings cannot be shown.
+  static constexpr char kBuiltInFirstScene[] = "MainMenu";
+
+  // What is missing keeps its default, and so does what has the wrong type or would darken the screen too long, with an
+  // error. An enumeration is given by name or by number.
   static DaxoSettingsData FromJson(const Json& json);
 
   // The tracking id of the running platform.
@@ -37,7 +40,7 @@ struct DaxoSettingsData {
 
   bool async_load = true;
   float transition_duration = 0.5f;
-  std::string first_scene_name = "MainMenu";
+  std::string first_scene_name = kBuiltInFirstScene;
   std::string video_player_scene_name = "VideoPlayer";
   SceneManagement::TransitionMethod transition_method = SceneManagement::TransitionMethod::Tween;
 
