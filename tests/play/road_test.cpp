@@ -103,9 +103,9 @@ TEST_F(RoadTest, TheTruckMeetsEachThingInItsOwnLaneOnce) {
   }
 }
 
-// She only pumps a flat tire and waits for the way on; the longest and the median of a few seeded drives.
+// She only pumps a flat tire and waits for the way on; the median and the longest of eight seeded drives.
 TEST_F(RoadTest, AChildWhoNeverSteersReachesTheFireWithinMinutesAndTwoBreakdownsAtMost) {
-  constexpr int kDrives = 5;
+  constexpr int kDrives = 8;
   const struct {
     int visit;
     double median, longest;
