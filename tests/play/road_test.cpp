@@ -1,4 +1,9 @@
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
 #include "audio/audio_controller.h"
+#include "platform/core/random.h"
 #include "platform/scene/clock.h"
 #include "platform/storage/prefs.h"
 #include "play/play_test.h"
@@ -24,9 +29,14 @@ class RoadTest : public PlayTest {
     const Builder& build = type == bucket        ? pickups.front()
                            : type == accelerator ? pickups.back()
                                                  : Road().obstacleTemplates[static_cast<int>(type)];
-    RoadSegment& segment = *Road().roadSegments[0];
+    constexpr float kAhead = 1;
+    const auto under = std::ranges::find_if(Road().roadSegments, [](const Ref<RoadSegment>& each) {
+      const Rect bounds = each->GetNode().Get<Sprite>()->WorldBounds();
+      return bounds.min.x <= kAhead && bounds.max.x > kAhead;
+    });
+    RoadSegment& segment = **under;
     Node& placed = segment.GetNode().Spawn("Placed", build);
-    segment.AddObstacles(placed, {1 - segment.GetNode().Position().x, Road().linesRoadObstacles_y[lane]}, lane);
+    segment.AddObstacles(placed, {kAhead - segment.GetNode().Position().x, Road().linesRoadObstacles_y[lane]}, lane);
     return placed;
   }
 
@@ -62,17 +72,23 @@ TEST_F(RoadTest, ButtonsAndKeysSteerWithinTheFourLanes) {
 }
 
 TEST_F(RoadTest, TheTruckMeetsEachThingInItsOwnLaneOnce) {
+  enum Speed { kSlowed, kCruising, kBoosted };
   const struct {
     Obstacle::roadFacilities type;
     const char* sound;
     bool stays;
-    float leastSpeed, mostSpeed;
-  } cases[] = {{barriers, "hit_barrier", false, 1.5f, 2.5f},
-               {hole, "hit_hole", true, 3.8f, 3.8f},
-               {pitpuddle, "puddle", true, 3.8f, 3.8f},
-               {bucket, "bucket", false, 3.8f, 3.8f},
-               {accelerator, "booster", true, 6.5f, 7}};
+    Speed speed;
+  } cases[] = {{barriers, "hit_barrier", false, kSlowed},
+               {hole, "hit_hole", true, kCruising},
+               {pitpuddle, "puddle", true, kCruising},
+               {bucket, "bucket", false, kCruising},
+               {accelerator, "booster", true, kBoosted}};
   Launch();
+  const float cruising = Road().statRoadSpeed;
+  const float boosted = Road().maxRoadSpeed;
+  // A second after the meeting: on the way back from 1.5 or from the top speed, but not yet half-way.
+  const std::pair<float, float> speeds[] = {
+      {1.5f, (1.5f + cruising) / 2}, {cruising, cruising}, {(cruising + boosted) / 2, boosted}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.sound);
     Open(Screen::Road);
@@ -82,17 +98,64 @@ TEST_F(RoadTest, TheTruckMeetsEachThingInItsOwnLaneOnce) {
     EXPECT_EQ(TimesHeard(each.sound), 1);
     EXPECT_TRUE(beside);
     EXPECT_EQ(static_cast<bool>(ahead), each.stays);
-    EXPECT_GE(Road().Speed(), each.leastSpeed);
-    EXPECT_LE(Road().Speed(), each.mostSpeed);
+    EXPECT_GE(Road().Speed(), speeds[each.speed].first);
+    EXPECT_LE(Road().Speed(), speeds[each.speed].second);
   }
 }
 
-TEST_F(RoadTest, AChildWhoNeverSteersFillsTheTankInTheEnd) {
-  StartDrive(9);
-  FillTank(*this, /*steers=*/false);
-  EXPECT_EQ(TimesHeard("bucket"), 10);
-  EXPECT_GT(TimesHeard("tire_pop"), 0);
-  EXPECT_GT(TimesHeard("qz-20") + TimesHeard("qz-21"), 0);
+// She only pumps a flat tire and waits for the way on; the median and the longest of eight seeded drives.
+TEST_F(RoadTest, AChildWhoNeverSteersReachesTheFireWithinMinutesAndTwoBreakdownsAtMost) {
+  constexpr int kDrives = 8;
+  const struct {
+    int visit;
+    double median, longest;
+  } visits[] = {{1, 120, 180}, {9, 180, 360}};
+  Launch();
+  int breakdowns = 0;
+  for (const auto& [visit, median, longest] : visits) {
+    std::vector<double> seconds;
+    for (int seed = 1; seed <= kDrives; ++seed) {
+      SCOPED_TRACE(fmt::format("visit {}, seed {}", visit, seed));
+      Random::Seed(seed);
+      Prefs::SetInt("VisitCount", visit);
+      Open(Screen::Road);
+      journal.Take();
+      const double start = Clock::ExactRealNow();
+      FillTank(*this, /*steers=*/false);
+      Await("the way on", [] { return Road().btnNextLocation->IsShown(); });
+      seconds.push_back(Clock::ExactRealNow() - start);
+      EXPECT_EQ(TimesHeard("bucket"), std::min(visit + 1, 10));
+      EXPECT_LE(TimesHeard("tire_pop"), 2);
+      breakdowns += TimesHeard("tire_pop");
+      if (visit == 9) {
+        EXPECT_GT(TimesHeard("qz-20") + TimesHeard("qz-21"), 0);
+      }
+    }
+    SCOPED_TRACE(fmt::format("visit {}: {}", visit, fmt::join(seconds, " s, ")));
+    std::ranges::sort(seconds);
+    EXPECT_LE(seconds[kDrives / 2], median);
+    EXPECT_LE(seconds.back(), longest);
+  }
+  EXPECT_GT(breakdowns, 0);
+}
+
+TEST_F(RoadTest, NoPraiseStartsWhileTheTruckIsBrokenDown) {
+  constexpr std::string_view kPraise[] = {"qz-20", "qz-21"};
+  const auto praised = [&] { return TimesHeard(kPraise[0]) + TimesHeard(kPraise[1]) > 0; };
+  StartDrive();
+  Wait(10);
+  BreakDown();
+  AwaitNode("Pump");
+  Wait(20);
+  EXPECT_FALSE(praised());
+  for (int stroke = 0; stroke < 10; ++stroke) {
+    Wait(0.5);
+    Tap("Pump");
+  }
+  Await("the truck back on the road", [] { return !Road().IsBrokenDown(); });
+  EXPECT_FALSE(praised());
+  // The drive before the breakdown counts.
+  Await("praise", praised, 6);
 }
 
 TEST_F(RoadTest, TheRoadCoversAWindowThatIsWidenedOnTheWay) {

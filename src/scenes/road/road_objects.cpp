@@ -54,8 +54,8 @@ Builder Splash(std::vector<std::string> pictures, int count, float speed, float 
 void AddRoadObjects(RoadLocation& road) {
   road.obstacleTemplates = {RoadObject(barriers, "road/barrier"), RoadObject(hole, "road/hole"),
                             RoadObject(pitpuddle, "road/puddle")};
-  // Four pickups in five are buckets, so that even a child who never steers fills the tank.
-  road.facilitationObjectTemplates.assign(4, RoadObject(bucket, "road/bucket"));
+  // Nine pickups in ten are buckets, so that even a child who never steers fills the tank.
+  road.facilitationObjectTemplates.assign(9, RoadObject(bucket, "road/bucket"));
   road.facilitationObjectTemplates.push_back(RoadObject(accelerator, "road/booster"));
   road.FX = {Splash({"road/plank", "common/puff"}, 9, 6, 0.55f), Splash({"road/mud"}, 18, 5, 0.22f),
              Splash({"common/drop", "common/drop", "common/star"}, 20, 8, 0.38f)};

@@ -48,6 +48,14 @@ class KeepToEdge final : public Component {
   Vec3 built_;
 };
 
+// A tire may go flat at two moments of each drive and at no others, so that a slow drive is not one breakdown after
+// another.
+class WearsTires final : public Component {
+  static constexpr int kTrack = 2;
+
+  void OnEnabled() override { GetNode().Get<Rig>()->Play("Wear", {.track = kTrack}); }
+};
+
 Node& ToEdge(Node& node, Vec2 side, Vec2 inset) {
   node.Add<KeepToEdge>(side, inset);
   return node;
@@ -88,6 +96,7 @@ void AddTruck(Node& screen, RoadLocation& road) {
   Rig& rig = body.Add<Rig>("truck").Play("Flash", {.loop = true, .track = 1});
   auto& animator = body.Add<Animator>();
   auto& events = body.Add<Truck>();
+  body.Add<WearsTires>();
 
   const Animator::From jolted{"Barrier", "Hole", "Booster", "Puddle"};
   const Animator::From rolling{"Drive", "Barrier", "Hole", "Booster", "Puddle"};
@@ -212,8 +221,9 @@ void BuildRoad(Node& screen) {
   auto& road = screen.Add<RoadLocation>();
   screen.Add<RoadController>();
   road._camera = screen.Parent()->GetBelow<Camera>();
-  road.statRoadSpeed = 3.8f;
-  road.maxRoadSpeed = 7;
+  // Fast enough that a child who never steers still meets ten buckets within a few minutes.
+  road.statRoadSpeed = 6;
+  road.maxRoadSpeed = 9;
   road.linesRoadCar_y = {0, -0.8f, -1.6f, -2.4f};
   for (const float y : road.linesRoadCar_y) road.linesRoadObstacles_y.push_back(y + kGroundY);
 

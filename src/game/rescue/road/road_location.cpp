@@ -62,6 +62,11 @@ void RoadLocation::Process() {
 }
 
 void RoadLocation::Encourage() {
+  // The praise is for driving: the time at the roadside does not count, and no praise starts over the pumping.
+  if (crash) {
+    timerMotivation += Clock::Delta();
+    return;
+  }
   if (Clock::Now() - timerMotivation <= kEncourageSeconds) return;
   timerMotivation = Clock::Now();
   AudioController::PlaySound("qz-2" + std::to_string(Random::Int(0, 2)), AudioController::VOICE);
