@@ -28,6 +28,8 @@ struct Exit {
   double seconds = 10;
   // One move of a child who plays; without one she only watches.
   std::function<ChildsMove(QuietExitTest&)> player;
+  // Between presses. Under the half second that the screen takes to darken, so that each sound falls into a press's.
+  double step = 0.1;
   // Tapped after the back key, for a screen that the key does not leave.
   const char* button = nullptr;
 };
@@ -111,14 +113,14 @@ TEST_P(QuietExitTest, TheScreenLeftStartsNothingAfterThePress) {
   const Exit& exit = GetParam();
   std::vector<std::string> heard;
   int presses = 0;
-  for (int tenth = 0; tenth <= exit.seconds * 10; ++tenth) {
-    const double seconds = tenth / 10.0;
+  for (int press = 0; press * exit.step <= exit.seconds + 1e-6; ++press) {
+    const double seconds = press * exit.step;
     const auto left = LeftBehind(exit, seconds);
     if (!left) continue;
     ++presses;
     if (!left->empty()) heard.push_back(fmt::format("{:.1f} s: {}", seconds, fmt::join(*left, " ")));
   }
-  EXPECT_GT(presses, exit.seconds * 5);
+  EXPECT_GT(presses, exit.seconds / exit.step / 2);
   EXPECT_THAT(heard, IsEmpty()) << heard.size() << " of " << presses << " presses";
 }
 
@@ -183,22 +185,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Exit{.name = "TireServiceJackPlayed",
                          .enter = OpeningTireService(0),
                          .seconds = 32,
-                         .player = PlayingTireService},
+                         .player = PlayingTireService,
+                         .step = 0.3},
                     Exit{.name = "TireServiceCompressor", .enter = OpeningTireService(1), .seconds = 12},
                     Exit{.name = "TireServiceCompressorPlayed",
                          .enter = OpeningTireService(2),
                          .seconds = 27,
-                         .player = PlayingTireService},
+                         .player = PlayingTireService,
+                         .step = 0.3},
                     Exit{.name = "Workshop", .enter = OpeningWorkshop("motor"), .seconds = 12},
                     Exit{.name = "WorkshopMotorPlayed",
                          .enter = OpeningWorkshop("motor"),
                          .seconds = 14,
-                         .player = PlayingWorkshop},
+                         .player = PlayingWorkshop,
+                         .step = 0.3},
                     Exit{.name = "WorkshopFilterPlayed",
                          .enter = OpeningWorkshop("filter1"),
                          .seconds = 25,
-                         .player = PlayingWorkshop},
-                    Exit{.name = "CarWash", .enter = Opening(Screen::CarWash), .seconds = 45}),
+                         .player = PlayingWorkshop,
+                         .step = 0.3},
+                    Exit{.name = "CarWash", .enter = Opening(Screen::CarWash), .seconds = 12},
+                    // Until time runs out for the sponge.
+                    Exit{.name = "CarWashLonger", .enter = Opening(Screen::CarWash), .seconds = 45, .step = 0.3}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
