@@ -26,6 +26,7 @@ using SceneManagement::SceneLoaderBase;
 struct AudioControllerBase::State {
   std::deque<AudioStreamContainer> groups;
   bool valid_play = true;
+  bool sounds_held = false;
 
   void OnFirstUse() {
     SetVolume(Prefs::GetFloat(kMainVolumePref, 1));
@@ -101,6 +102,12 @@ bool AudioControllerBase::IsValidPlay() {
   // A simulated switch reports no progress that could open the gate.
   if (!valid_play && !SceneLoaderBase::IsLoadingLevel()) valid_play = true;
   return valid_play;
+}
+
+void AudioControllerBase::HoldSounds(bool hold) { Initialised().sounds_held = hold; }
+
+bool AudioControllerBase::MayStartIn(const AudioStreamContainer& group) {
+  return group.IsMusicLike() || !Initialised().sounds_held;
 }
 
 void AudioControllerBase::OnSceneTransitionStart() {

@@ -33,6 +33,10 @@ class AudioControllerBase {
   static std::vector<AudioStreamContainer*> GetGroups(bool music_like);
 
   static bool IsValidPlay();
+  // While held, only music-like groups start sounds; the shell holds them from an accepted screen switch until the
+  // next screen begins, so that the screen being left says nothing more as it darkens.
+  static void HoldSounds(bool hold);
+  static bool MayStartIn(const AudioStreamContainer& group);
   static void OnSceneTransitionStart();
   static void OnSceneLoadProgressChange(float percent);
 

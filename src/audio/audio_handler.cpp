@@ -102,7 +102,7 @@ PlayingSound AudioHandler::Start(SoundSource* source) {
   if (audio_clips.empty()) return PlayingSound::Empty.OnComplete(TakeCompleteAction());
   if (!AudioControllerBase::IsValidPlay()) return PlayingSound::Empty;
   AudioStreamContainer* group = AudioControllerBase::GetGroup(stream_group_id);
-  if (!group) return PlayingSound::Empty;
+  if (!group || !AudioControllerBase::MayStartIn(*group)) return PlayingSound::Empty;
 
   if (!duplicates_allowed && audio_clips.front()) {
     const PlayingSound running = group->GetPlaying(audio_clips.front()->Name());

@@ -104,6 +104,26 @@ TEST_F(AudioGroups, TheNewScreenOfASimulatedSwitchMaySpeakAtOnce) {
   EXPECT_FALSE(old.IsPlaying());
 }
 
+TEST_F(AudioGroups, HeldSoundsLetOnlyMusicStartAndHoldASentenceBeforeItsNextClip) {
+  const PlayingSound sentence = Audio::PlaySound({"a", "b"}, VOICE);
+  const PlayingSound effect = Audio::PlaySound("tune");
+  Step();
+  journal.Take();
+  Audio::HoldSounds(true);
+  EXPECT_FALSE(Audio::PlaySound("b").IsPlaying());
+  EXPECT_FALSE(Audio::PlayVoice("b").IsPlaying());
+  EXPECT_TRUE(Audio::PlayMusic("tune").IsPlaying());
+  Wait(2);
+  EXPECT_TRUE(effect.IsPlaying());
+  EXPECT_TRUE(sentence.IsPlaying());
+  EXPECT_THAT(Heard(), ElementsAre("tune"));
+
+  Audio::HoldSounds(false);
+  Step(2);
+  EXPECT_THAT(Heard(), ElementsAre("tune", "b"));
+  EXPECT_TRUE(Audio::PlaySound("a").IsPlaying());
+}
+
 TEST_F(AudioGroups, TheGlobalPauseHoldsClipsAndGapsUnlessTheyIgnoreIt) {
   const PlayingSound clip = Audio::PlaySound("a");
   const PlayingSound gap = Audio::PlaySound({"||1", "b"});

@@ -1,5 +1,6 @@
 #include "audio/streams/audio_sequence_stream.h"
 
+#include "audio/audio_controller_base.h"
 #include "audio/streams/wait_for_end_audio.h"
 #include "framework/basement/events/coroutine_handler.h"
 
@@ -41,6 +42,8 @@ Routine AudioSequenceStream::Run(std::shared_ptr<AudioSequenceStream> self, std:
 Routine AudioSequenceStream::PlayPass(AudioStream* stream) const {
   for (size_t index = 0; index < clips.size(); ++index) {
     if (index < intervals.size()) co_await Gap(stream, intervals[index]);
+    // A sentence says no more while its screen is being left; the switch then stops it.
+    while (!AudioControllerBase::MayStartIn(stream->Group())) co_await NextFrame();
     if (!clips[index] || !*stream) {
       co_await NextFrame();
       continue;

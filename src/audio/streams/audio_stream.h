@@ -24,6 +24,7 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   explicit operator bool() const { return static_cast<bool>(src); }
   SoundSource& Source() const { return *src; }
   bool IsAttachedTo(const Node& node) const { return src && &src->GetNode() == &node; }
+  const AudioStreamContainer& Group() const { return container_; }
 
   PlayingSound Play(const AudioHandler& handler, bool firstOnly);
   void Pause(bool pause);

@@ -99,12 +99,14 @@ void GameManager::LayoutTransition(Scenes to) {
   Daxo::AdsManager::HideSmallBanner();
   leaving_ = gSceneName;
   gLoading = true;
+  Daxo::Audio::AudioControllerBase::HoldSounds(true);
   gSceneName = to;
   if (leaving_ != to && Lists(rate_me_after_end, leaving_) && RateMePlugin::RateMeModule::IsValidEvaluation()) {
     saved_target = to;
     gSceneName = RateMeScene;
   }
   gLayout = tLayouts.at(gSceneName);
+  Log::Debug("### LeaveLayout {} for {}", Daxo::Utils::NameOf(leaving_), Daxo::Utils::NameOf(gSceneName));
   AskLoader();
 }
 
@@ -117,6 +119,7 @@ void GameManager::AskLoader() {
 
 void GameManager::SwapScreens() {
   if (leaving_ != None) Leave(tLayouts.at(leaving_));
+  Daxo::Audio::AudioControllerBase::HoldSounds(false);
 
   Node& root = *gLayout.reference;
   Log::Debug("### StartLayout {}", root.name);
