@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "game/shell/screens/game_manager.h"
 #include "platform/core/random.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/prefs.h"
 #include "support/harness.h"
 
@@ -94,6 +96,64 @@ TEST(Profile, TheGameStartsWhereNothingCanBeStored) {
   SaveProgress(3);
   EXPECT_EQ(GameSettings::GetGameMoney(), 3);
   EXPECT_EQ(game.journal.Count("error", "Exception: "), 0);
+}
+
+// What a stray program or a careless hand may leave in the data folder.
+struct Stray {
+  const char* what;
+  void (*place)(const std::string& data);
+};
+
+const Stray kStrays[]{
+    {"a pipe at the staged name", [](const std::string& data) { mkfifo((data + "/prefs.json.part0").c_str(), 0666); }},
+    {"a broken link at the staged name",
+     [](const std::string& data) { symlink("nowhere", (data + "/prefs.json.part0").c_str()); }},
+    {"a link to another file at the staged name",
+     [](const std::string& data) {
+       Files::Write(data + "/elsewhere", "keep");
+       symlink("elsewhere", (data + "/prefs.json.part0").c_str());
+     }},
+    {"a folder at the staged name", [](const std::string& data) { Files::CreateFolder(data + "/prefs.json.part0"); }},
+    // Permissions do not stop root, for whom the folder above stands in.
+    {"a file that may not be written at the staged name",
+     [](const std::string& data) {
+       Files::Write(data + "/prefs.json.part0", "");
+       chmod((data + "/prefs.json.part0").c_str(), 0444);
+     }},
+    {"a folder in the store's place",
+     [](const std::string& data) { Files::Write(data + "/prefs.json/inside", "keep"); }},
+};
+
+// Gives the exit status of a launch that saves progress, or the signal that ended it.
+int LaunchAndSave(const std::string& home, int coins) {
+  const pid_t child = fork();
+  if (child == 0) {
+    // A launch that hangs is ended, and so fails.
+    alarm(60);
+    Harness game({.home = home});
+    const bool started = ReachesTheMenu(game);
+    SaveProgress(coins);
+    _exit(started ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(Profile, AStrayThingInTheDataFolderNeitherHangsTheGameNorStopsItSaving) {
+  for (const Stray& stray : kStrays) {
+    SCOPED_TRACE(stray.what);
+    const TemporaryFolder home;
+    const std::string data = home.Path() + "/data";
+    Files::CreateFolder(data);
+    stray.place(data);
+    for (const int coins : {5, 6}) EXPECT_EQ(LaunchAndSave(home.Path(), coins), 0);
+
+    const Harness game({.home = home.Path()});
+    EXPECT_EQ(GameSettings::GetGameMoney(), 6);
+    EXPECT_EQ(Files::TryRead(data + "/elsewhere").value_or("keep"), "keep");
+    EXPECT_EQ(Files::TryRead(data + "/prefs.json.unreadable/inside").value_or("keep"), "keep");
+  }
 }
 
 }  // namespace

@@ -77,6 +77,16 @@ void Move(const std::string& from, const std::string& to) {
   Check(error, "move", from);
 }
 
+std::string SetAside(const std::string& path) {
+  std::string aside = path + ".unreadable";
+  std::error_code error;
+  for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+    aside = path + ".unreadable" + std::to_string(number);
+  }
+  Move(path, aside);
+  return aside;
+}
+
 void Delete(const std::string& path) {
   std::error_code error;
   fs::remove(path, error);

@@ -26,6 +26,8 @@ std::vector<std::string> ListFolders(const std::string& folder);
 void Write(const std::string& path, std::string_view bytes);
 void CreateFolder(const std::string& path);
 void Move(const std::string& from, const std::string& to);
+// Moves whatever is at the path to the first free name of path.unreadable, path.unreadable2, …, and gives that name.
+std::string SetAside(const std::string& path);
 // What is missing counts as deleted.
 void Delete(const std::string& path);
 void DeleteFolder(const std::string& path);

@@ -43,10 +43,8 @@ class Store {
 
  private:
   void SetAside(const char* reason) const {
-    std::string aside = path_ + ".unreadable";
-    for (int number = 2; Files::Exists(aside); ++number) aside = path_ + ".unreadable" + std::to_string(number);
     try {
-      Files::Move(path_, aside);
+      const std::string aside = Files::SetAside(path_);
       Log::Error("Preferences are unreadable ({}) and were set aside as {}", reason, aside);
     } catch (const FileError& error) {
       Log::Error("Preferences are unreadable ({}): {}", reason, error.what());

@@ -15,6 +15,7 @@ class StagedFile {
   void Commit();
 
  private:
+  void SetAsideWhatHoldsThePlace() const;
   [[noreturn]] void Fail() const;
 
   std::string path_;
