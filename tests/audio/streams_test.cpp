@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "audio/audio_test.h"
 #include "platform/scene/clock.h"
 
@@ -128,4 +130,24 @@ TEST_F(AudioStreams, ACallersSourceFollowsTheGroupOnlyWhileItPlaysAndMayBeDestro
   Audio::MuteAllStreams(true);
   Audio::Release();
   EXPECT_THAT(journal.Errors(), testing::IsEmpty());
+}
+
+TEST_F(AudioStreams, TheJournalHearsASoundEndAsItEndsIsStoppedOrHasFadedOut) {
+  const double begin = Clock::ExactRealNow();
+  Audio::PlaySound("b");
+  const PlayingSound stopped = Audio::PlaySound("tune");
+  Audio::PlaySound("a");
+  Wait(0.25);
+  Audio::GetGroup(FX).StopSound("a", 0.5f);
+  Wait(0.75);
+  stopped.Stop();
+  Audio::PlaySound("b");
+  Step();
+
+  std::vector<std::string> heard;
+  for (const auto& [time, kind, text] : journal.Take()) {
+    if (kind.starts_with("sound")) heard.push_back(fmt::format("{:.2f} {} {}", time - begin, kind, text));
+  }
+  EXPECT_THAT(heard, ElementsAre("0.00 sound b", "0.00 sound tune", "0.00 sound a", "0.50 sound-end b",
+                                 "0.75 sound-end a", "1.00 sound-end tune", "1.00 sound b"));
 }

@@ -13,6 +13,32 @@ namespace {
 
 using enum Obstacle::roadFacilities;
 
+// The end of a drive as the journal heard it, up to the words of the full tank.
+struct FullTankWords {
+  double full = -1;   // The fanfare.
+  double words = -1;  // The words start.
+  double wordsEnd = -1;
+  std::vector<std::string> under;  // Voices still speaking as the words start.
+};
+
+FullTankWords HearFullTank(const std::vector<Journal::Entry>& entries) {
+  FullTankWords heard;
+  std::vector<std::string> speaking;
+  for (const auto& [time, kind, text] : entries) {
+    if (kind == "sound" && text == "fanfare" && heard.words < 0) heard.full = time;
+    if (!text.starts_with("qz-")) continue;
+    if (kind == "sound-end") {
+      if (text == "qz-23") heard.wordsEnd = time;
+      // One that started before the entries may end among them.
+      if (const auto ended = std::ranges::find(speaking, text); ended != speaking.end()) speaking.erase(ended);
+    } else if (kind == "sound") {
+      if (text == "qz-23") heard.words = time, heard.under = speaking;
+      speaking.push_back(text);
+    }
+  }
+  return heard;
+}
+
 class RoadTest : public PlayTest {
  protected:
   static RoadLocation& Road() { return *RoadLocation::Instance; }
@@ -137,6 +163,35 @@ TEST_F(RoadTest, AChildWhoNeverSteersReachesTheFireWithinMinutesAndTwoBreakdowns
     EXPECT_LE(seconds.back(), longest);
   }
   EXPECT_GT(breakdowns, 0);
+}
+
+// A praise may still be speaking when the tank fills: it fades out before the words of the full tank, and the way on
+// opens as those end. Seeded drives of a child who steers at the buckets and of one who never steers.
+TEST_F(RoadTest, NoVoiceSpeaksUnderTheWordsOfTheFullTank) {
+  constexpr int kSeeds = 24;
+  constexpr double kFade = 0.2;
+  Launch();
+  int faded = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    for (const bool steers : {false, true}) {
+      SCOPED_TRACE(fmt::format("seed {}, steers {}", seed, steers));
+      Random::Seed(seed);
+      Prefs::SetInt("VisitCount", 1);
+      Open(Screen::Road);
+      journal.Take();
+      FillTank(*this, steers);
+      Await("the way on", [] { return Road().btnNextLocation->IsShown(); });
+      const double opened = Clock::ExactRealNow();
+      const FullTankWords heard = HearFullTank(journal.Take());
+      EXPECT_THAT(heard.under, testing::IsEmpty());
+      EXPECT_GE(heard.words, heard.full);
+      EXPECT_LE(heard.words - heard.full, kFade + 1.5 * kFrameSeconds);
+      EXPECT_GT(heard.wordsEnd, heard.words) << "the way on opened before the words ended";
+      EXPECT_NEAR(heard.wordsEnd, opened, kFrameSeconds / 2);
+      faded += heard.words - heard.full > kFade / 2;
+    }
+  }
+  EXPECT_GT(faded, 0) << "no praise was speaking when a tank filled";
 }
 
 TEST_F(RoadTest, NoPraiseStartsWhileTheTruckIsBrokenDown) {

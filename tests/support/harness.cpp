@@ -44,6 +44,8 @@ void Harness::Begin() {
 
 void Harness::Relaunch() {
   App::Shutdown();
+  // The quit has stopped them.
+  RecordEndedSounds();
   Begin();
 }
 
@@ -52,6 +54,7 @@ void Harness::Step(int frames) {
     PassFrame(kFrameSeconds);
     journal.SetTime(Clock::ExactRealNow() + kFrameSeconds);
     Frame::Run(kFrameSeconds);
+    RecordEndedSounds();
   }
 }
 

@@ -10,7 +10,7 @@ class Journal {
  public:
   struct Entry {
     double time = 0;
-    std::string kind;  // debug, warning, error, sound, analytics, http, url or plugin
+    std::string kind;  // debug, warning, error, sound, sound-end, analytics, http, url or plugin
     std::string text;
   };
 

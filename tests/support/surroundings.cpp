@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -26,14 +27,16 @@ namespace {
 
 constexpr LocalTime kFixedDate{2025, 6, 10, 12, 0, 0};
 
-class JournalSound final : public SoundOutput {
+// Hands each sound that starts to the observer, and plays none.
+class ObservedSound final : public SoundOutput {
  public:
-  explicit JournalSound(Journal& journal) : journal_(journal) {}
+  using Observer = std::function<void(std::shared_ptr<OutputChannel>)>;
+  explicit ObservedSound(Observer observer) : observer_(std::move(observer)) {}
 
  private:
-  void Play(std::shared_ptr<OutputChannel> channel) override { journal_.Record("sound", channel->name); }
+  void Play(std::shared_ptr<OutputChannel> channel) override { observer_(std::move(channel)); }
 
-  Journal& journal_;
+  Observer observer_;
 };
 
 // Records "Name key:value;key:value".
@@ -76,11 +79,25 @@ void Surroundings::Connect(Journal& journal) {
   }
   WallClock::SetSource([this] { return std::llround(nowMilliseconds_); });
 
-  SoundOutput::Install(std::make_unique<JournalSound>(journal));
+  journal_ = &journal;
+  SoundOutput::Install(std::make_unique<ObservedSound>([this](std::shared_ptr<OutputChannel> channel) {
+    // So that an end comes before the starts that follow it.
+    RecordEndedSounds();
+    journal_->Record("sound", channel->name);
+    sounding_.push_back(std::move(channel));
+  }));
   MobileAnalytics::Install(std::make_unique<JournalAnalytics>(journal, analyticsFailing_));
   Web::SetObserver([&journal](const std::string& url) { journal.Record("http", url); });
   Links::SetOpener([&journal](const std::string& url) { journal.Record("url", url); });
   Plugins::SetObserver([&journal](const std::string& call) { journal.Record("plugin", call); });
+}
+
+void Surroundings::RecordEndedSounds() {
+  std::erase_if(sounding_, [this](const std::shared_ptr<OutputChannel>& channel) {
+    const bool ended = channel->stopped || channel->draining;
+    if (ended) journal_->Record("sound-end", channel->name);
+    return ended;
+  });
 }
 
 void Surroundings::PassFrame(double seconds) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/storage/json.h"
 #include "support/journal.h"
 #include "support/temporary_folder.h"
+
+class OutputChannel;
 
 // The part of the harness that plays the world around the game: its home folder, settings files and calendar, and the
 // back ends that fill the journal. All that is set here holds across relaunches.
@@ -33,6 +37,8 @@ class Surroundings {
   Surroundings(std::string home, std::string resources);
 
   void Connect(Journal& journal);
+  // Records a "sound-end" for each sound that has ended, been stopped or faded out since the last call.
+  void RecordEndedSounds();
   // Lets a frame take real time while a web request or a decoder is at work, and moves the calendar by it.
   void PassFrame(double seconds);
 
@@ -40,6 +46,8 @@ class Surroundings {
   std::string Overrides() const { return scratch_.Path() + "/resources"; }
 
   TemporaryFolder scratch_;
+  Journal* journal_ = nullptr;
+  std::vector<std::shared_ptr<OutputChannel>> sounding_;
   std::string home_;
   std::string resources_;
   double nowMilliseconds_ = 0;

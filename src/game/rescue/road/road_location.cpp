@@ -14,6 +14,8 @@ using Daxo::AudioController;
 
 constexpr float kClearRoadSeconds = 5;
 constexpr float kEncourageSeconds = 15;
+// Short enough not to keep the child waiting, long enough not to click.
+constexpr float kPraiseFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void RoadLocation::Init() {
   randomK = 5;
   speedRoad = statRoadSpeed;
   timerMotivation = Clock::Now();
+  praise = {};
   _camera->halfHeight = kCameraSize;
 
   alarm->Init();
@@ -69,7 +72,8 @@ void RoadLocation::Encourage() {
   }
   if (Clock::Now() - timerMotivation <= kEncourageSeconds) return;
   timerMotivation = Clock::Now();
-  AudioController::PlaySound("qz-2" + std::to_string(Random::Int(0, 2)), AudioController::VOICE);
+  praiseName = "qz-2" + std::to_string(Random::Int(0, 2));
+  praise = AudioController::PlaySound(praiseName, AudioController::VOICE);
 }
 
 void RoadLocation::Release() {
@@ -109,8 +113,15 @@ void RoadLocation::End() {
   createObstacles = false;
   interfaceBtn->Hide();
   AudioController::PlaySound(fanfar->Clip());
-  const float spoken = AudioController::PlaySound("qz-23", AudioController::VOICE);
-  Tweens::RealDelay(this, spoken, [this] { btnNextLocation->Show(); });
+  // The voices are not solo, so a praise still speaking fades out before the full tank is announced.
+  if (!praise.IsPlaying()) return AnnounceFullTank();
+  praise.OnStop({this, [this] { AnnounceFullTank(); }});
+  AudioController::GetGroup(AudioController::VOICE).StopSound(praiseName, kPraiseFadeSeconds);
+}
+
+// The way on opens as the words end, however they end: a sound that cannot start counts as ended in the next frame.
+void RoadLocation::AnnounceFullTank() {
+  AudioController::PlaySound("qz-23", AudioController::VOICE).OnStop({this, [this] { btnNextLocation->Show(); }});
 }
 
 void RoadLocation::NextLocation() {

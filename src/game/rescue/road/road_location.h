@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/rescue/road/alarm_btn_controller.h"
@@ -91,6 +92,7 @@ class RoadLocation : public ScreenController<RoadLocation> {
   void LayOutRoad();
   void ClearRoad();
   void Encourage();
+  void AnnounceFullTank();
 
   void HitBarrier(Node& barrier);
   void CatchBucket(Node& bucket);
@@ -111,6 +113,9 @@ class RoadLocation : public ScreenController<RoadLocation> {
   bool createObstacles = false;
   int cntVisit = 1;
   float timerMotivation = 0;
+  // The last encouragement, which gives way to the words of the full tank.
+  std::string praiseName;
+  Daxo::Audio::PlayingSound praise;
   Tween callBack;
   Tween tweenSpeed;
 
