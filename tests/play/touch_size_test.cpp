@@ -1,12 +1,10 @@
 #include <map>
 
-#include "game/rescue/road/road_location.h"
 #include "game/shell/input/button_controller.h"
 #include "platform/input/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/scene/clock.h"
-#include "platform/scene/frame.h"
 #include "platform/ui/controls/control.h"
 #include "play/whole_game_test.h"
 
@@ -87,31 +85,10 @@ class TouchSizeTest : public WholeGameTest {
     }
   }
 
-  // Plays every game, with the steps that only some visits reach, and the screens that no button leads to.
-  void PlayEverywhere() {
-    Launch();
-    Frame::On(Phase::Destruction) += [this] {
+  void MeasureEverywhere() {
+    PlayEverywhere([this] {
       if (Clock::FrameNumber() % 5 == 0) Measure();
-    };
-    for (const Game game : kGames) Finish(game);
-    // The workshop breaks another part at each visit: the wires come second, the bin and the bottles third.
-    Finish(Game::Workshop);
-    Finish(Game::Workshop);
-    Open(Screen::Road);
-    Back();
-    AwaitNode("PausePanel/menuTable");
-    Wait(2);
-    ReturnToMenu();
-    Open(Screen::Road);
-    RoadLocation::Instance->GameOver();
-    Wait(1);
-    Tap("TimeIsOver/menuTable");
-    AwaitScreen(Screen::Menu);
-    for (const Screen screen : {Screen::ChoiceApparatus, Screen::Forest}) {
-      Open(screen);
-      Wait(2);
-      ReturnToMenu();
-    }
+    });
   }
 
   std::map<std::string, Target> targets;
@@ -135,7 +112,7 @@ class TouchSizeTest : public WholeGameTest {
 
 TEST_F(TouchSizeTest, EverythingTouchedInAnyGameFitsASmallFingerAndNoButtonLiesUnderAWrist) {
   Resize(1280, 720);
-  PlayEverywhere();
+  MeasureEverywhere();
 
   EXPECT_GT(targets.size(), 50u);
   for (const auto& [path, target] : targets) {
@@ -150,7 +127,7 @@ class RoomAroundHomeTest : public TouchSizeTest, public testing::WithParamInterf
 
 TEST_P(RoomAroundHomeTest, NothingElseTouchableStandsWithinHalfAHomeButtonOfIt) {
   Resize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
-  PlayEverywhere();
+  MeasureEverywhere();
 
   EXPECT_FALSE(roomToHome.empty());
   for (const auto& [where, gap] : roomToHome) {
@@ -158,10 +135,6 @@ TEST_P(RoomAroundHomeTest, NothingElseTouchableStandsWithinHalfAHomeButtonOfIt) 
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RoomAroundHomeTest, testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1680, 720}),
-                         [](const auto& shape) {
-                           return std::to_string(static_cast<int>(shape.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(shape.param.y));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, RoomAroundHomeTest, WindowShapes(), ShapeName);
 
 }  // namespace

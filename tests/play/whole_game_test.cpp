@@ -1,6 +1,8 @@
 #include "play/whole_game_test.h"
 
 #include "ads/ads_manager.h"
+#include "game/rescue/road/road_location.h"
+#include "platform/scene/frame.h"
 #include "play/players/car_wash_player.h"
 #include "play/players/fire_player.h"
 #include "play/players/garage_players.h"
@@ -33,6 +35,34 @@ void WholeGameTest::Finish(Game game) {
       break;
   }
   ReturnToMenu();
+}
+
+std::string ShapeName(const testing::TestParamInfo<Vec2>& shape) {
+  return std::to_string(static_cast<int>(shape.param.x)) + "x" + std::to_string(static_cast<int>(shape.param.y));
+}
+
+void WholeGameTest::PlayEverywhere(std::function<void()> eachFrame) {
+  Launch();
+  Frame::On(Phase::Destruction) += std::move(eachFrame);
+  for (const Game game : kGames) Finish(game);
+  // The workshop breaks another part at each visit: the wires come second, the bin and the bottles third.
+  Finish(Game::Workshop);
+  Finish(Game::Workshop);
+  Open(Screen::Road);
+  Back();
+  AwaitNode("PausePanel/menuTable");
+  Wait(2);
+  ReturnToMenu();
+  Open(Screen::Road);
+  RoadLocation::Instance->GameOver();
+  Wait(1);
+  Tap("TimeIsOver/menuTable");
+  AwaitScreen(Screen::Menu);
+  for (const Screen screen : {Screen::ChoiceApparatus, Screen::Forest, Screen::Splash}) {
+    Open(screen);
+    Wait(2);
+    ReturnToMenu();
+  }
 }
 
 void WholeGameTest::FinishRescue() {

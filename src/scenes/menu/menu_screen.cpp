@@ -132,7 +132,7 @@ void BuildMenu(Node& screen) {
       .SetAttachment("Hat", "Cap");
   AddFigure(screen, "Firefighter", {-3.5f, -4.7f}, 0.62f, "Wave");
   AddFigure(screen, "ZorbuBoy", {3.5f, -4.7f}, 0.58f, "Happy", 0.8f);
-  AddFigure(screen, "ZorbuMum", {7.3f, -4.75f}, 0.78f, "Wave", 0.7f);
+  AddFigure(screen, "ZorbuMum", {7.15f, -4.75f}, 0.78f, "Wave", 0.7f);
 
   AddPromoStrip(screen);
   AddTestersCorner(screen);

@@ -47,8 +47,9 @@ void AddPanel(Node& canvas) {
   rate.Add<RateButtonScript>().animator = pulse;
 }
 
+// Small enough to wave between the board and the edge of a 4:3 or 16:9 window.
 Rig& AddFriend(Node& screen, const std::string& skin, Vec3 feet) {
-  Node& figure = screen.Child(skin, feet).SetScale(1.1f);
+  Node& figure = screen.Child(skin, feet).SetScale(0.8f);
   AddShadow(figure, 2.3f, 19);
   return AddCharacter(figure, skin, 20);
 }
@@ -59,7 +60,7 @@ void BuildRateMe(Node& screen) {
   screen.Add<RateMeController>();
   AddBackdrop(screen, "rateme/party");
   AddPanel(ui::AddCanvas(screen, "Canvas", ui::Canvas::Mode::InCamera));
-  AddFriend(screen, "Firefighter", {-7.0f, -4.6f}).Loop("Wave");
+  AddFriend(screen, "Firefighter", {-7.05f, -4.6f}).Loop("Wave");
   AddFriend(screen, "CatGirl", {7.05f, -4.6f}).flipX = true;
 }
 

@@ -188,7 +188,8 @@ BrokenMotorManager& BuildEngineView(Node& view) {
   engine.wellDone = AddSparkles(view, {}, {11, 5});
   AddDragHint(view, [&engine] { return NextDrag(engine); });
 
-  Node& mechanic = view.Child("Mechanic", {-7.45f, -4.1f}).SetScale(0.85f);
+  // Small enough to stand between the car's nose and the left edge of a 4:3 or 16:9 window.
+  Node& mechanic = view.Child("Mechanic", {-7.7f, -4.1f}).SetScale(0.56f);
   AddShadow(mechanic, 2.4f, kLights);
   AddCharacter(mechanic, "Mechanic", kBin);
   mechanic.Add<Reaction>(*engine.stars, "Happy", "Idle");

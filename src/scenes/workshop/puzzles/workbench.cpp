@@ -19,7 +19,8 @@ class Mechanic final : public Component {
 
 void AddWorkbench(Node& view, Event<>& solved) {
   AddBackdrop(view, "workshop/puzzles/wall");
-  Node& mechanic = view.Child("Mechanic", {-7.45f, -4.55f}).SetScale(0.8f);
+  // Small enough to stand between the gearbox and the left edge of a 4:3 or 16:9 window.
+  Node& mechanic = view.Child("Mechanic", {-7.5f, -4.55f}).SetScale(0.62f);
   AddShadow(mechanic, 2.4f, kMechanicOrder - 1);
   AddCharacter(mechanic, "Mechanic", kMechanicOrder);
   solved += {&mechanic.Add<Mechanic>(), &Mechanic::Cheer};
