@@ -49,23 +49,6 @@ class RoadTest : public PlayTest {
     Open(Screen::Road);
   }
 
-  // Just ahead of the truck.
-  Ref<Node> Place(Obstacle::roadFacilities type, int lane) {
-    const auto& pickups = Road().facilitationObjectTemplates;
-    const Builder& build = type == bucket        ? pickups.front()
-                           : type == accelerator ? pickups.back()
-                                                 : Road().obstacleTemplates[static_cast<int>(type)];
-    constexpr float kAhead = 1;
-    const auto under = std::ranges::find_if(Road().roadSegments, [](const Ref<RoadSegment>& each) {
-      const Rect bounds = each->GetNode().Get<Sprite>()->WorldBounds();
-      return bounds.min.x <= kAhead && bounds.max.x > kAhead;
-    });
-    RoadSegment& segment = **under;
-    Node& placed = segment.GetNode().Spawn("Placed", build);
-    segment.AddObstacles(placed, {kAhead - segment.GetNode().Position().x, Road().linesRoadObstacles_y[lane]}, lane);
-    return placed;
-  }
-
   void BreakDown() {
     Await("a breakdown", [] { return Road().PumpActivate(), Road().IsBrokenDown(); });
   }
@@ -78,7 +61,7 @@ TEST_F(RoadTest, EachVisitNeedsOneMoreBucketUpToTen) {
     EXPECT_EQ(Prefs::GetInt("VisitCount"), visit + 1);
     int buckets = 0;
     for (; !Road().IsFinished() && buckets < 12; ++buckets) {
-      Place(bucket, 1);
+      PlaceAhead(bucket, 1);
       Wait(0.38);
     }
     EXPECT_EQ(buckets, std::min(visit + 1, 10));
@@ -118,8 +101,8 @@ TEST_F(RoadTest, TheTruckMeetsEachThingInItsOwnLaneOnce) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.sound);
     Open(Screen::Road);
-    const Ref<Node> beside = Place(each.type, 2);
-    const Ref<Node> ahead = Place(each.type, 1);
+    const Ref<Node> beside = PlaceAhead(each.type, 2);
+    const Ref<Node> ahead = PlaceAhead(each.type, 1);
     Wait(1);
     EXPECT_EQ(TimesHeard(each.sound), 1);
     EXPECT_TRUE(beside);

@@ -34,6 +34,7 @@ void Rig::Reset() {
   tracks_.clear();
   reports_.clear();
   slots_ = data_->slots;
+  heldAngles_.clear();
   hasBeenSeen_ = false;
   fadingFrom_.reset();
   MoveMounts();

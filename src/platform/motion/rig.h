@@ -61,6 +61,9 @@ class Rig : public Drawable {
   std::string_view Attachment(std::string_view slot) const;
   Rig& SetSlotTint(std::string_view slot, Color tint);
   Color SlotTint(std::string_view slot) const;
+  // Turns the bone from its rest, counter-clockwise like a node, over what the animations key and without a cross-fade:
+  // a wheel that rolls as far as the ground goes by. Until the rig is reset.
+  Rig& HoldBoneAngle(std::string_view bone, float degrees);
 
   // In the world.
   Vec3 BonePosition(std::string_view bone) const;
@@ -103,6 +106,7 @@ class Rig : public Drawable {
   std::vector<RigData::Slot> slots_;
   std::map<int, RigTrack> tracks_;
   std::map<int, Ref<Node>> mounts_;
+  std::map<int, float> heldAngles_;
   RigTrack::Reports reports_;
   std::optional<RigPose> fadingFrom_;
   float fadeElapsed_ = 0;

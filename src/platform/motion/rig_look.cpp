@@ -31,6 +31,14 @@ Color Rig::SlotTint(std::string_view slot) const {
   return index < 0 ? kWhite : slots_[index].tint;
 }
 
+Rig& Rig::HoldBoneAngle(std::string_view bone, float degrees) {
+  const int index = Known(data_->BoneIndex(bone), "bone", bone);
+  if (index < 0) return *this;
+  heldAngles_[index] = degrees;
+  MoveMounts();
+  return *this;
+}
+
 Vec3 Rig::BonePosition(std::string_view bone) const {
   const int index = Known(data_->BoneIndex(bone), "bone", bone);
   const Vec2 local = index < 0 ? Vec2{} : PlaceBones(Pose())[index].origin;
@@ -90,6 +98,7 @@ RigPose Rig::Pose() const {
   if (fadingFrom_ && fadeElapsed_ < crossFadeSeconds) {
     pose.BlendTowards(*fadingFrom_, 1 - fadeElapsed_ / crossFadeSeconds);
   }
+  for (const auto& [bone, degrees] : heldAngles_) pose.bones[bone].values[RigPlacement::kAngle] = degrees;
   return pose;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/motion/tweens.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
+#include "scenes/common/rolling_wheels.h"
 #include "scenes/fire/burning_street.h"
 #include "scenes/fire/fire_widgets.h"
 #include "scenes/fire/hose_line.h"
@@ -16,8 +17,8 @@ constexpr float kTruckScale = 0.66f;
 constexpr float kParkingX = 0.2f;
 constexpr float kOutOfViewX = -14;
 
-// Turns the wheels whenever the truck is moved.
-class Wheels final : public Component {
+// Plays the drive whenever the truck is moved.
+class DrivesWhenMoved final : public Component {
   void OnFrame() override {
     const float x = GetNode().Position().x;
     const std::string_view animation = x == std::exchange(lastX_, x) ? "Idle" : "Drive";
@@ -91,7 +92,8 @@ FireCar& AddTruck(Node& screen) {
 
   Node& body = truck.Child("Body", {kLadderFoot.x - kTurntableX, 0}).SetScale(kTruckScale);
   body.Add<Rig>("truck", kRescueOrder).SetAttachment("Ladder", "").Play("Flash", {.loop = true, .track = 1});
-  body.Add<Wheels>();
+  body.Add<DrivesWhenMoved>();
+  AddTruckWheels(body);
   // The hose reel on the truck's side.
   body.Child("Reel", {-0.3f, 1.7f});
   // Each apart from the others, from the truck where it waits at last and from the window's edges: past its rear, two

@@ -57,6 +57,21 @@ TEST_F(RigTest, MountCarriesItsChildrenWithTheBoneAlsoWhenFlipped) {
   EXPECT_THAT(tip.Position(), IsAt(-0.5f, -2));
 }
 
+TEST_F(RigTest, AHeldAngleStandsOverTheAnimationsAndTheirCrossFadeUntilReset) {
+  rig.crossFadeSeconds = 0.5f;
+  const Node& hand = rig.Mount("hand");
+  rig.Play("Lower");
+  harness.Wait(0.5);
+  rig.HoldBoneAngle("shoulder", 90);
+  EXPECT_THAT(hand.Position(), IsAt(0, 3));
+  // Half-way through the fade back from "Lower".
+  rig.Play("Idle");
+  harness.Wait(0.25);
+  EXPECT_THAT(rig.BonePosition("hand"), IsAt(0, 3));
+  rig.Reset();
+  EXPECT_THAT(hand.Position(), IsAt(2, 1));
+}
+
 TEST_F(RigTest, LoopReportsItsEventsAndCompletionEachTimeRound) {
   rig.Loop("Lower");
   harness.Wait(2.25);

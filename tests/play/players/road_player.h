@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/rescue/road/obstacle.h"
@@ -11,6 +12,25 @@
 
 inline void TapOnRoad(Harness& game, std::string_view path) {
   game.Tap(PixelOf(*RoadLocation::Instance->self->Find(path)));
+}
+
+// Just ahead of the truck.
+inline Ref<Node> PlaceAhead(Obstacle::roadFacilities type, int lane) {
+  using enum Obstacle::roadFacilities;
+  const RoadLocation& road = *RoadLocation::Instance;
+  const auto& pickups = road.facilitationObjectTemplates;
+  const Builder& build = type == bucket        ? pickups.front()
+                         : type == accelerator ? pickups.back()
+                                               : road.obstacleTemplates[static_cast<int>(type)];
+  constexpr float kAhead = 1;
+  const auto under = std::ranges::find_if(road.roadSegments, [](const Ref<RoadSegment>& each) {
+    const Rect bounds = each->GetNode().Get<Sprite>()->WorldBounds();
+    return bounds.min.x <= kAhead && bounds.max.x > kAhead;
+  });
+  RoadSegment& segment = **under;
+  Node& placed = segment.GetNode().Spawn("Placed", build);
+  segment.AddObstacles(placed, {kAhead - segment.GetNode().Position().x, road.linesRoadObstacles_y[lane]}, lane);
+  return placed;
 }
 
 // One lane towards the nearest bucket ahead.

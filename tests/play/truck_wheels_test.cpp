@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/motion/rig.h"
+#include "platform/storage/prefs.h"
+#include "play/play_test.h"
+#include "play/players/fire_player.h"
+#include "play/players/road_player.h"
+
+namespace {
+
+using enum Obstacle::roadFacilities;
+
+class TruckWheelsTest : public PlayTest {
+ protected:
+  // How closely the rear wheel's turn in each frame follows that of a tyre which rolls as far as the ground went by.
+  struct Rolling {
+    int moving = 0;
+    int still = 0;
+    // Of the turn against rolling.
+    float median = 0;
+    float worstMiss = 0;
+    // The ground's, in units a second.
+    float slowest = 1e9f;
+    float fastest = 0;
+    // In a frame in which the ground stood.
+    float turnedStanding = 0;
+  };
+
+  static RoadLocation& Road() { return *RoadLocation::Instance; }
+
+  // The road stands while the fire is current.
+  static std::array<float, 2> RoadX() {
+    return {Road().roadSegments[0]->GetNode().Position().x, Road().roadSegments[1]->GetNode().Position().x};
+  }
+
+  Rolling Watch(int frames) {
+    // Less than this is a creep, measured by what it misses by.
+    constexpr float kSmallTurn = 0.7f;
+    Node& body = Get("Truck/Body");
+    const Node& wheel = body.Get<Rig>()->Mount("wheelRear");
+    // As drawn, give or take the picture's margin round the tyre.
+    const float radius = Picture::Named("truck/wheel").Size().y / 2 * body.WorldScale().x;
+    Rolling rolling;
+    std::vector<float> shares;
+    for (int frame = 0; frame < frames; ++frame) {
+      const float angle = wheel.Angle();
+      const float x = body.Position().x;
+      const auto road = RoadX();
+      Step();
+      // A segment laid again ahead has jumped right; the other one has moved as the road did.
+      const float scrolled = std::min(RoadX()[0] - road[0], RoadX()[1] - road[1]);
+      const float travel = body.Position().x - x - scrolled;
+      const float turned = std::remainder(wheel.Angle() - angle, 360.0f);
+      if (travel == 0) {
+        ++rolling.still;
+        rolling.turnedStanding = std::max(rolling.turnedStanding, std::abs(turned));
+        continue;
+      }
+      ++rolling.moving;
+      const float speed = std::abs(travel) / static_cast<float>(kFrameSeconds);
+      rolling.slowest = std::min(rolling.slowest, speed);
+      rolling.fastest = std::max(rolling.fastest, speed);
+      // Clockwise going right.
+      const float rolled = -travel / radius / kRadiansPerDegree;
+      const float miss = std::abs(turned - rolled) / std::max(std::abs(rolled), kSmallTurn);
+      rolling.worstMiss = std::max(rolling.worstMiss, miss);
+      if (std::abs(rolled) >= kSmallTurn) shares.push_back(turned / rolled);
+    }
+    if (!shares.empty()) {
+      std::ranges::nth_element(shares, shares.begin() + std::ssize(shares) / 2);
+      rolling.median = shares[shares.size() / 2];
+    }
+    return rolling;
+  }
+
+  void StartDrive() {
+    Prefs::SetInt("VisitCount", 1);
+    Open(Screen::Road);
+    Wait(1);
+  }
+};
+
+TEST_F(TruckWheelsTest, TheWheelsRollWithTheGroundWhereverTheTruckGoes) {
+  const auto breakDown = [this] {
+    StartDrive();
+    Await("a breakdown", [] { return Road().PumpActivate(), Road().IsBrokenDown(); });
+  };
+  const struct {
+    const char* name;
+    std::function<void()> begin;
+    int frames;
+    // The range of the ground's speed that the frames must cover.
+    float slowestAtMost, fastestAtLeast;
+    // The truck comes to a stop.
+    bool stops;
+  } cases[] = {
+      {"cruise", [this] { StartDrive(); }, 60, 6, 6, false},
+      {"booster", [this] { StartDrive(), PlaceAhead(accelerator, 1); }, 120, 6, 8.5f, false},
+      {"barrier", [this] { StartDrive(), PlaceAhead(barriers, 1); }, 120, 2, 5, false},
+      {"breakdown", breakDown, 240, 0.1f, 6, true},
+      {"arrival at the fire",
+       [this] {
+         Prefs::SetInt("VisitCount", 2);
+         Open(Screen::Fire);
+       },
+       150, 0.1f, 2, true},
+  };
+  Launch();
+  for (const auto& each : cases) {
+    each.begin();
+    const Rolling rolling = Watch(each.frames);
+    SCOPED_TRACE(
+        fmt::format("{}: {} frames at {:.2f} to {:.2f} units a second, turned {:.2f} of rolling (median), "
+                    "missed by {:.2f} at worst",
+                    each.name, rolling.moving, rolling.slowest, rolling.fastest, rolling.median, rolling.worstMiss));
+    EXPECT_GT(rolling.moving, 20);
+    EXPECT_LE(rolling.slowest, each.slowestAtMost + 0.01f);
+    EXPECT_GE(rolling.fastest, each.fastestAtLeast - 0.01f);
+    EXPECT_LE(rolling.worstMiss, 0.15f);
+    EXPECT_EQ(rolling.turnedStanding, 0);
+    if (each.stops) {
+      EXPECT_GT(rolling.still, 10);
+    }
+  }
+}
+
+}  // namespace
