@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "ads/ads_manager.h"
 #include "app/launch.h"
 #include "audio/audio_controller.h"
@@ -16,6 +20,26 @@
 namespace {
 
 using namespace Daxo::PopularNotify;
+
+// Files that would grow past the room fail to be written, as on a full disk.
+class DiskRoom {
+ public:
+  explicit DiskRoom(rlim_t bytes) : usualHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit room{bytes, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &room);
+  }
+  DiskRoom(const DiskRoom&) = delete;
+  DiskRoom& operator=(const DiskRoom&) = delete;
+  ~DiskRoom() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, usualHandler_);
+  }
+
+ private:
+  rlimit usual_{};
+  void (*usualHandler_)(int);
+};
 using Daxo::SceneLoader;
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -103,15 +127,19 @@ TEST_F(Popularity, BadDataFallsBackToTheLocalCopyAndThenToTheBuiltInOne) {
 }
 
 TEST_F(Popularity, AVersionCountsOnlyOnceItIsStoredAndReadable) {
-  Files::CreateFolder(LocalCopyPath());
-  Files::CreateFolder(RecordPath());
-  Publish(Data());
-  LaunchAfter(0);
+  // The disk has room for small files only, and a file stands where the record's folder should be.
+  constexpr rlim_t kRoom = 2000;
+  Publish(Data().Set("padding", std::string(2 * kRoom, ' ')));
+  Files::Write(Folders::Cache() + "/ChildrenAds", "");
+  {
+    const DiskRoom room(kRoom);
+    LaunchAfter(0);
+  }
   EXPECT_EQ(PopularityRating::Builder()->GetStoredDataVersion(), -1);
   EXPECT_EQ(HomeChildrenAdsData::StorageVersion(), -1);
 
-  Files::DeleteFolder(LocalCopyPath());
-  Files::DeleteFolder(RecordPath());
+  Publish(Data());
+  Files::Delete(Folders::Cache() + "/ChildrenAds");
   LaunchAfter(4);
   Files::Write(RecordPath(), "{");
   LaunchAfter(0);
