@@ -7,6 +7,7 @@
 #include "platform/storage/prefs.h"
 #include "play/play_test.h"
 #include "play/players/fire_player.h"
+#include "play/players/garage_players.h"
 #include "play/players/road_player.h"
 
 namespace {
@@ -36,10 +37,10 @@ class TruckWheelsTest : public PlayTest {
     return {Road().roadSegments[0]->GetNode().Position().x, Road().roadSegments[1]->GetNode().Position().x};
   }
 
-  Rolling Watch(int frames) {
+  Rolling Watch(std::string_view truck, int frames) {
     // Less than this is a creep, measured by what it misses by.
     constexpr float kSmallTurn = 0.7f;
-    Node& body = Get("Truck/Body");
+    Node& body = Get(truck);
     const Node& wheel = body.Get<Rig>()->Mount("wheelRear");
     // As drawn, give or take the picture's margin round the tyre.
     const float radius = Picture::Named("truck/wheel").Size().y / 2 * body.WorldScale().x;
@@ -91,27 +92,35 @@ TEST_F(TruckWheelsTest, TheWheelsRollWithTheGroundWhereverTheTruckGoes) {
   const struct {
     const char* name;
     std::function<void()> begin;
+    std::string_view truck;
     int frames;
     // The range of the ground's speed that the frames must cover.
     float slowestAtMost, fastestAtLeast;
     // The truck comes to a stop.
     bool stops;
   } cases[] = {
-      {"cruise", [this] { StartDrive(); }, 60, 6, 6, false},
-      {"booster", [this] { StartDrive(), PlaceAhead(accelerator, 1); }, 120, 6, 8.5f, false},
-      {"barrier", [this] { StartDrive(), PlaceAhead(barriers, 1); }, 120, 2, 5, false},
-      {"breakdown", breakDown, 240, 0.1f, 6, true},
+      {"departure from the garage",
+       [this] {
+         Open(Screen::Garage);
+         ChooseFire(*this);
+         Tap("DriveOff");
+       },
+       "Car/truck", 330, 0.5f, 6, false},
+      {"cruise", [this] { StartDrive(); }, "Truck/Body", 60, 6, 6, false},
+      {"booster", [this] { StartDrive(), PlaceAhead(accelerator, 1); }, "Truck/Body", 120, 6, 8.5f, false},
+      {"barrier", [this] { StartDrive(), PlaceAhead(barriers, 1); }, "Truck/Body", 120, 2, 5, false},
+      {"breakdown", breakDown, "Truck/Body", 240, 0.1f, 6, true},
       {"arrival at the fire",
        [this] {
          Prefs::SetInt("VisitCount", 2);
          Open(Screen::Fire);
        },
-       150, 0.1f, 2, true},
+       "Truck/Body", 150, 0.1f, 2, true},
   };
   Launch();
   for (const auto& each : cases) {
     each.begin();
-    const Rolling rolling = Watch(each.frames);
+    const Rolling rolling = Watch(each.truck, each.frames);
     SCOPED_TRACE(
         fmt::format("{}: {} frames at {:.2f} to {:.2f} units a second, turned {:.2f} of rolling (median), "
                     "missed by {:.2f} at worst",

@@ -2,6 +2,7 @@
 
 #include "game/rescue/garage/garage.h"
 #include "scenes/common/buttons.h"
+#include "scenes/common/rolling_wheels.h"
 #include "scenes/garage/town_map.h"
 
 namespace {
@@ -14,7 +15,9 @@ constexpr int kTubeOrder = 16;
 // The rig holds the dog, and carries the truck and the Zorbu, whom its events tell what to do.
 Rig& AddDeparture(Node& node) {
   auto& departure = node.Add<Rig>("garage_departure", kDogOrder);
-  auto& truck = departure.Mount("truck").Add<Rig>("truck", kTruckOrder).Loop("Parked");
+  Node& truckNode = departure.Mount("truck");
+  auto& truck = truckNode.Add<Rig>("truck", kTruckOrder).Loop("Parked");
+  AddTruckWheels(truckNode);
   Rig& zorbu = AddCharacter(departure.Mount("zorbu"), "Firefighter", kZorbuOrder);
 
   const auto onCue = [&truck, &zorbu](const RigPlay&, const std::string& cue) {
