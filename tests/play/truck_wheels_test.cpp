@@ -136,4 +136,14 @@ TEST_F(TruckWheelsTest, TheWheelsRollWithTheGroundWhereverTheTruckGoes) {
   }
 }
 
+TEST_F(TruckWheelsTest, TheTruckWaitsAtTheGarageAgainWithItsWheelsAsDrawn) {
+  Launch();
+  Open(Screen::Garage);
+  ChooseFire(*this);
+  Tap("DriveOff");
+  AwaitScreen(Screen::Road);
+  Open(Screen::Garage);
+  EXPECT_EQ(Get("Car/truck").Get<Rig>()->Mount("wheelRear").LocalAngle(), 0);
+}
+
 }  // namespace

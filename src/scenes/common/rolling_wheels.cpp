@@ -4,10 +4,20 @@
 #include <cmath>
 
 #include "platform/motion/rig.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/frame.h"
+
+namespace {
+
+// Units a second: three times the fastest that the truck goes.
+constexpr float kFastestRoll = 30;
+
+}  // namespace
 
 // After the steps and tweens that move the node and the ground, so that the wheels turn in the frame that they roll.
 void RollingWheels::OnEnabled() {
+  // A screen shown again finds its truck parked, with its wheels at rest.
+  angle_ = 0;
   TakeBearings();
   Frame::On(Phase::Animation) += {this, &RollingWheels::Roll};
 }
@@ -34,9 +44,12 @@ float RollingWheels::GroundShift() {
 void RollingWheels::Roll() {
   const float x = GetNode().Position().x;
   const float travel = x - std::exchange(x_, x) - GroundShift();
-  const float radius = radius_ * GetNode().WorldScale().x;
-  // Clockwise going right.
-  angle_ = std::remainder(angle_ - travel / radius / kRadiansPerDegree, 360.0f);
+  // Faster than any truck drives, the truck or the road was laid anew, and nothing rolled.
+  if (std::abs(travel) <= kFastestRoll * Clock::Delta()) {
+    const float radius = radius_ * GetNode().WorldScale().x;
+    // Clockwise going right.
+    angle_ = std::remainder(angle_ - travel / radius / kRadiansPerDegree, 360.0f);
+  }
   Rig& rig = *GetNode().Get<Rig>();
   for (const std::string& bone : bones_) rig.HoldBoneAngle(bone, angle_);
 }
