@@ -3,6 +3,7 @@
 #include <array>
 
 #include "audio/audio_controller.h"
+#include "game/shell/narrator.h"
 #include "game/shell/progress/game_settings.h"
 #include "game/shell/screens/game_manager.h"
 #include "platform/core/log.h"
@@ -48,7 +49,7 @@ void ServiceGameManager::OnDisabled() {
 void ServiceGameManager::PlayAudio(Daxo::Scenes scene, NextStep next) {
   Log::Debug("Тут мала бути озвучка різних сцен, тіпа автомийка, покраска");
   const std::string line = IntroLines(scene)[Random::Int(0, 2)];
-  AudioController::Play(line).Group(Daxo::StreamGroup::VOICE).Intervals({0, 0.5f}).Start().OnComplete(std::move(next));
+  Narrator::Say(AudioController::Play(line).Group(Daxo::StreamGroup::VOICE).Intervals({0, 0.5f}), std::move(next));
 }
 
 void ServiceGameManager::GetReward() { GameSettings::SetGameMoney(GameSettings::GetGameMoney() + reward); }
@@ -56,5 +57,5 @@ void ServiceGameManager::GetReward() { GameSettings::SetGameMoney(GameSettings::
 void ServiceGameManager::BackHangar() { GameManager::Instance->LayoutTransition(GameManager::Scenes::Maps); }
 
 void ServiceGameManager::newClientAudio() {
-  AudioController::PlayRandom({"n-17", "n-18", "n-19"}).Group(Daxo::StreamGroup::VOICE).Start();
+  Narrator::Say(AudioController::PlayRandom({"n-17", "n-18", "n-19"}).Group(Daxo::StreamGroup::VOICE));
 }

@@ -18,7 +18,7 @@ class ServiceGameManager : public Component {
   bool audioPlay = false;
   bool firstStart = false;
 
-  // The narrator introduces the game, and `next` follows when she has finished.
+  // The narrator introduces the game, and `next` follows when she has finished or been cut short by a newer line.
   static void PlayAudio(Daxo::Scenes scene, NextStep next);
 
   // Also called when the car has left.

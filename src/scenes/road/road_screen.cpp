@@ -4,6 +4,7 @@
 #include "game/rescue/road/road_controller.h"
 #include "game/rescue/road/road_location.h"
 #include "game/shell/fitting/alignment.h"
+#include "game/shell/narrator.h"
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
@@ -131,7 +132,7 @@ Node& AddPump(Node& screen) {
   animator.Once("Appear", "Idle").Loop("Idle").Once("Stroke", "Idle");
   animator.When("num_anim", 0, "Idle", {"Stroke"}).When("num_anim", 1, "Stroke");
   animator.OnEvent("Stroke", {&pump, &Pump::PlusCountPump}).OnEvent("Stroke", {&pump, &Pump::PlaySound});
-  animator.OnEnter("Appear", [] { Daxo::AudioController::PlaySound("road_pump_hint", Daxo::StreamGroup::VOICE); });
+  animator.OnEnter("Appear", [] { Narrator::Say("road_pump_hint"); });
   AddHintHand(node.Child("Hint", {0.7f, 2.6f}));
   return node.Hide();
 }

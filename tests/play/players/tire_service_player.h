@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "game/service/tireservice/tire_service_flow.h"
@@ -12,6 +13,8 @@ class TireServicePlayer {
   TireServicePlayer(Harness& harness, Node& screen) : flow(*screen.Get<TireServiceFlow>()), hands_(harness) {}
 
   TireServiceFlow& flow;
+  // What the child does before she acts on what she sees; by default she takes the usual while.
+  std::function<void()> ponder;
 
   // Follows one hint, or waits a moment when there is none.
   void Move() {
@@ -54,7 +57,7 @@ class TireServicePlayer {
     hands_.Move(PixelOf(bolt.Position() + Vec3{0, 0.5f}));
     hands_.Wait(seconds);
     hands_.Up();
-    hands_.Wait(0.8);
+    Ponder(0.8);
   }
 
   TireService_2::Car& Car() const { return static_cast<TireService_2::Car&>(*flow.car); }
@@ -80,8 +83,13 @@ class TireServicePlayer {
     if (!hands_.WaitUntil(over)) throw std::runtime_error("A button of the tire service does nothing");
   }
 
+  void Ponder(double usual) {
+    if (ponder) return ponder();
+    hands_.Wait(usual);
+  }
+
   void Bring(const Node& image) {
-    hands_.Wait(0.8);
+    Ponder(0.8);
     const std::string kind = image.name.substr(0, image.name.find('_'));
     for (const auto& tool : kind == "bolt" ? flow.boltsOnPanel : flow.controllers) {
       const Node& node = tool->GetNode();
@@ -91,7 +99,7 @@ class TireServicePlayer {
 
   bool PullDown(const ControlPanel& box) {
     if (box.State() != ControlPanel::ControlState::tryTurnOn) return false;
-    hands_.Wait(0.6);
+    Ponder(0.6);
     if (!flow.IsRunning()) return true;
     hands_.Drag(PixelOf(box.GetNode().Position()), PixelOf(box.positionForWork->Position() - Vec3{0, 0.3f}));
     return true;

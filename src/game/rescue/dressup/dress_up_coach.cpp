@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/audio_controller.h"
+#include "game/shell/narrator.h"
 #include "platform/scene/clock.h"
 
 namespace {
@@ -21,7 +21,7 @@ void DressUpCoach::OnDisabled() { DressScript::OnSetedDisine() -= {this, &DressU
 
 void DressUpCoach::OnFrame() {
   const bool waits = story->stage == DressUpController::Stages::stage2;
-  if (waits && !std::exchange(hasSpoken_, true)) Daxo::AudioController::PlayVoice("dressup_hint");
+  if (waits && !std::exchange(hasSpoken_, true)) Narrator::Say("dressup_hint");
 
   const bool dragging = std::ranges::any_of(lessons, [](const Lesson& lesson) { return lesson.garment->focus; });
   secondsToHint_ = dragging ? kPatienceSeconds : secondsToHint_ - Clock::Delta();

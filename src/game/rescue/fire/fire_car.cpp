@@ -2,6 +2,7 @@
 
 #include "game/rescue/effect_loop.h"
 #include "game/rescue/fire/fire_location.h"
+#include "game/shell/narrator.h"
 #include "platform/core/random.h"
 #include "platform/motion/tweens.h"
 
@@ -28,8 +29,8 @@ void FireCar::Init() {
   pos = 0;
   countSegmentActive = 1;
   rescued = 0;
-  const float spoken = AudioController::PlaySound("qz-25");
-  Tweens::RealDelay(this, spoken + 0.5f, [] { AudioController::PlaySound("qz-26"); });
+  const float spoken = Narrator::Say("qz-25", Daxo::StreamGroup::FX);
+  Tweens::RealDelay(this, spoken + 0.5f, [] { Narrator::Say("qz-26", Daxo::StreamGroup::FX); });
 }
 
 void FireCar::Process() {

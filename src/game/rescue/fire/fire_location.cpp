@@ -2,6 +2,7 @@
 
 #include "game/rescue/effect_loop.h"
 #include "game/rescue/visits.h"
+#include "game/shell/narrator.h"
 #include "platform/core/random.h"
 #include "platform/motion/tweens.h"
 
@@ -92,14 +93,14 @@ void FireLocation::AddAchievement(bool animal, bool fire) {
 
   car->EndAnimationCar();
   if (countFire == 0) {
-    AudioController::PlaySound({"qz-27", "qz-28"}, AudioController::VOICE);
+    Narrator::Say(AudioController::Play({"qz-27", "qz-28"}).Group(AudioController::VOICE));
     Tweens::MoveX(hose->GetNode(), kOfferedHoseX, 1);
   }
   if (countFire < Visits::MissionSize()) return;
 
   hose->StopWater();
   hose->GetNode().Hide();
-  const float spoken = AudioController::PlaySound("qz-24", AudioController::VOICE);
+  const float spoken = Narrator::Say("qz-24");
   Tweens::RealDelay(this, spoken, {this, &FireLocation::Finish});
 }
 

@@ -5,6 +5,7 @@
 #include "framework/basement/events/coroutine_handler.h"
 #include "framework/basement/utils/const_settings.h"
 #include "game/rescue/rateme/rate_me_panel.h"
+#include "game/shell/narrator.h"
 #include "platform/core/log.h"
 #include "platform/core/per_launch.h"
 #include "platform/device/links.h"
@@ -108,7 +109,7 @@ bool ShowDialogue(bool show, bool forse, bool load_scene) {
 void PlaySound(bool play) {
   Daxo::Audio::PlayingSound& sound = Module().playing_sound;
   if (play) {
-    sound = Daxo::AudioController::PlaySound(GetLocalisedAudio(), Daxo::StreamGroup::VOICE);
+    sound = Narrator::Say(Daxo::AudioController::Play(GetLocalisedAudio()).Group(Daxo::StreamGroup::VOICE));
   } else {
     sound.Stop();
   }

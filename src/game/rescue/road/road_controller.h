@@ -1,8 +1,8 @@
 #pragma once
 
-#include "audio/audio_controller.h"
+#include "game/shell/narrator.h"
 
 // Explains the drive, once in each run of the game.
 class RoadController : public Component {
-  void OnFirstFrame() override { Daxo::AudioController::PlaySound("qz-19", Daxo::StreamGroup::VOICE); }
+  void OnFirstFrame() override { Narrator::Say("qz-19"); }
 };

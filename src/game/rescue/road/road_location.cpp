@@ -2,6 +2,7 @@
 
 #include "game/rescue/effect_loop.h"
 #include "game/rescue/visits.h"
+#include "game/shell/narrator.h"
 #include "game/shell/screens/story_end.h"
 #include "platform/core/random.h"
 #include "platform/input/input.h"
@@ -14,8 +15,6 @@ using Daxo::AudioController;
 
 constexpr float kClearRoadSeconds = 5;
 constexpr float kEncourageSeconds = 15;
-// Short enough not to keep the child waiting, long enough not to click.
-constexpr float kPraiseFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -28,7 +27,6 @@ void RoadLocation::Init() {
   randomK = 5;
   speedRoad = statRoadSpeed;
   timerMotivation = Clock::Now();
-  praise = {};
   _camera->halfHeight = kCameraSize;
 
   alarm->Init();
@@ -72,8 +70,7 @@ void RoadLocation::Encourage() {
   }
   if (Clock::Now() - timerMotivation <= kEncourageSeconds) return;
   timerMotivation = Clock::Now();
-  praiseName = "qz-2" + std::to_string(Random::Int(0, 2));
-  praise = AudioController::PlaySound(praiseName, AudioController::VOICE);
+  Narrator::Say("qz-2" + std::to_string(Random::Int(0, 2)));
 }
 
 void RoadLocation::Release() {
@@ -113,15 +110,13 @@ void RoadLocation::End() {
   createObstacles = false;
   interfaceBtn->Hide();
   AudioController::PlaySound(fanfar->Clip());
-  // The voices are not solo, so a praise still speaking fades out before the full tank is announced.
-  if (!praise.IsPlaying()) return AnnounceFullTank();
-  praise.OnStop({this, [this] { AnnounceFullTank(); }});
-  AudioController::GetGroup(AudioController::VOICE).StopSound(praiseName, kPraiseFadeSeconds);
+  // A praise or a hint still speaking fades out before the full tank is announced.
+  Narrator::FallSilent({this, &RoadLocation::AnnounceFullTank});
 }
 
 // The way on opens as the words end, however they end: a sound that cannot start counts as ended in the next frame.
 void RoadLocation::AnnounceFullTank() {
-  AudioController::PlaySound("qz-23", AudioController::VOICE).OnStop({this, [this] { btnNextLocation->Show(); }});
+  Narrator::Say("qz-23", AudioController::VOICE, {this, [this] { btnNextLocation->Show(); }});
 }
 
 void RoadLocation::NextLocation() {

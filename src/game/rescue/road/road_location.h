@@ -113,9 +113,6 @@ class RoadLocation : public ScreenController<RoadLocation> {
   bool createObstacles = false;
   int cntVisit = 1;
   float timerMotivation = 0;
-  // The last encouragement, which gives way to the words of the full tank.
-  std::string praiseName;
-  Daxo::Audio::PlayingSound praise;
   Tween callBack;
   Tween tweenSpeed;
 

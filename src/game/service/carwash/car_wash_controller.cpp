@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "audio/audio_controller.h"
+#include "game/shell/narrator.h"
 #include "game/shell/screens/story_end.h"
 #include "platform/core/log.h"
 
@@ -87,7 +88,7 @@ void CarWashController::Story() {
 void CarWashController::MakeOrder() {
   car->StartWash();
   sponge->ShowSponge();
-  Daxo::AudioController::PlayVoice("n-40");
+  Narrator::Say("n-40");
   LogStep();
   tween = Tweens::RealDelay(this, kLongestScrubSeconds, {this, [this] { CleaningMaskFinish("dirt"); }});
 }
@@ -122,7 +123,7 @@ void CarWashController::StartWiping() {
   LogStep();
   car->StartWipe();
   sponge->ShowSponge();
-  Daxo::AudioController::PlayVoice("n-41");
+  Narrator::Say("n-41");
 }
 
 void CarWashController::Shine() {

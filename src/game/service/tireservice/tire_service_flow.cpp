@@ -1,5 +1,6 @@
 #include "game/service/tireservice/tire_service_flow.h"
 
+#include "game/shell/narrator.h"
 #include "platform/core/log.h"
 #include "platform/motion/tweens.h"
 #include "platform/storage/text.h"
@@ -20,7 +21,7 @@ void Mirror(Node& node) { node.SetScale(node.Scale() * Vec2{-1, 1}); }
 }  // namespace
 
 void TireServiceFlow::OnEnabled() {
-  AudioController::PlayRandom({"n-8", "n-9"}).Group(Daxo::StreamGroup::VOICE).Start();
+  Narrator::Say(AudioController::PlayRandom({"n-8", "n-9"}).Group(Daxo::StreamGroup::VOICE));
   Trace("The tire service opens");
   for (const auto& tool : controllers) tool->ObjTouchUp += {this, &TireServiceFlow::ControllerHandler};
   fadeScreen->ScreenIsBlack += {this, &TireServiceFlow::FadeHandler};
@@ -159,13 +160,13 @@ void TireServiceFlow::PlayAudio() {
   if (Damage() == "Wheel") {
     const std::string& missing = infoCurrentDamage.at(3);
     const char* count = missing == "1" ? "n-64" : missing == "2" ? "n-63" : "n-62";
-    AudioController::Play({"n-61", count}).Intervals({0, 0.05f}).Group(Daxo::StreamGroup::VOICE).Start();
+    Narrator::Say(AudioController::Play({"n-61", count}).Intervals({0, 0.05f}).Group(Daxo::StreamGroup::VOICE));
   } else if (Damage() == "Broken") {
-    AudioController::PlaySound("n-60");
+    Narrator::Say("n-60", Daxo::StreamGroup::FX);
   } else {
     const bool flat = Damage() == "BlowAway";
     compressorControlPanel->ShowHelpFinger(flat ? "top" : "bottom");
-    AudioController::PlaySound(flat ? "n-59" : "n-58");
+    Narrator::Say(flat ? "n-59" : "n-58", Daxo::StreamGroup::FX);
   }
 }
 
@@ -227,7 +228,7 @@ void TireServiceFlow::ChangeBackGround_2() {
 }
 
 void TireServiceFlow::CarMoveAway() {
-  AudioController::PlaySound("n-24");
+  Narrator::Say("n-24", Daxo::StreamGroup::FX);
   currentCar->DriverWaving();
   Tweens::RealDelay(this, kDepartureDelay, {this, &TireServiceFlow::DriveOff});
 }

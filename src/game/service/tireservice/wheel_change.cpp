@@ -1,5 +1,6 @@
 #include "game/service/tireservice/tire_service_flow.h"
 #include "game/shell/aids/my_utils.h"
+#include "game/shell/narrator.h"
 #include "platform/motion/tweens.h"
 
 using Daxo::AudioController;
@@ -67,7 +68,7 @@ void TireServiceFlow::ChangedWheel_2() {
 void TireServiceFlow::ChangedWheel_3() {
   Trace("ChangedWheel_3");
   currentCar->AssignWheel(TappedWheel(), "new");
-  AudioController::PlaySound("n-67");
+  Narrator::Say("n-67", Daxo::StreamGroup::FX);
   screwManager->StartWork(currentCar->Bolts(), "bolt_rightSide", "bolts");
   for (const auto& spare : boltsOnPanel) spare->TurnOff(false);
 }

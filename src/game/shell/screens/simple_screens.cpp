@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "audio/audio_controller.h"
+#include "game/shell/narrator.h"
 
 void MenuController::Init() {
   Daxo::Audio::AudioControllerBase::PlayMusic(music->Clip(), 1, true);
-  if (!greeting.empty()) Daxo::AudioController::PlaySound(std::exchange(greeting, {}), Daxo::StreamGroup::VOICE);
+  if (!greeting.empty()) Narrator::Say(std::exchange(greeting, {}));
 }
 
 Routine SplashController::ShowSplash() {

@@ -1,6 +1,7 @@
 #include "game/shell/widgets/counter.h"
 
 #include "audio/audio_controller.h"
+#include "game/shell/narrator.h"
 #include "game/shell/progress/game_settings.h"
 #include "platform/core/random.h"
 #include "platform/motion/tweens.h"
@@ -17,7 +18,7 @@ void Counter::OnDisabled() {
 
 void Counter::Calculation(int reward) {
   Daxo::AudioController::PlaySound("cash", Daxo::StreamGroup::FX);
-  Daxo::AudioController::PlaySound("n-" + std::to_string(Random::Int(22, 27)), Daxo::StreamGroup::VOICE);
+  Narrator::Say("n-" + std::to_string(Random::Int(22, 27)));
   for (const auto& effect : congratulation) effect->Play();
   pulse_.Kill();
   pulse_ = Tweens::Scale(GetNode(), 1.2f, Pace::Speed(1)).Yoyo();

@@ -1,5 +1,7 @@
 #include "game/service/tireservice/bolts/screw_manager.h"
 
+#include "game/shell/narrator.h"
+
 using Daxo::AudioController;
 
 namespace {
@@ -34,7 +36,7 @@ void ScrewManager::StartWork(Bolts wheelBolts, std::string_view tool, std::strin
 
   if (state != "screw" && state != "unscrew") return;
   AssignNextBolt();
-  AudioController::PlaySound(state == "screw" ? "n-68" : "n-66");
+  Narrator::Say(state == "screw" ? "n-68" : "n-66", Daxo::StreamGroup::FX);
 }
 
 void ScrewManager::SetWorkingState(std::string_view state) {

@@ -1,7 +1,7 @@
 #include "game/service/tireservice/pump/game_manager.h"
 
-#include "audio/audio_controller.h"
 #include "game/service/tireservice/pump/tutorial_manager.h"
+#include "game/shell/narrator.h"
 #include "platform/motion/tweens.h"
 
 namespace TireService {
@@ -44,7 +44,7 @@ void GameManager::InitCar() {
 }
 
 void GameManager::Order() {
-  Daxo::AudioController::PlayVoice("n-33");
+  Narrator::Say("n-33");
   TutorialManager::Instance()->SetState(gameState::movementPump);
   pump->SetPumpPositionToPumping(*frontWheelPumpPosition);
   pump->SetPumpPositionToPumping(*backWheelPumpPosition);
@@ -52,7 +52,7 @@ void GameManager::Order() {
 }
 
 void GameManager::PumpOnPosition() {
-  Daxo::AudioController::PlayVoice("n-32");
+  Narrator::Say("n-32");
   TutorialManager::Instance()->SetState(gameState::pumpWheel);
   Tweens::Move(*manometer, visiblePointManometer->Position(), kGaugeSeconds);
 }

@@ -1,6 +1,6 @@
 #include "game/service/tireservice/pump/tutorial_manager.h"
 
-#include "audio/audio_controller.h"
+#include "game/shell/narrator.h"
 #include "game/shell/progress/game_settings.h"
 #include "platform/motion/tweens.h"
 
@@ -35,7 +35,7 @@ void TutorialManager::HintDrag() {
 
 void TutorialManager::HintTap() {
   fingerTouchTutorial->On();
-  Daxo::AudioController::PlayVoice("n-34");
+  Narrator::Say("n-34");
 }
 
 void TutorialManager::SwitchOff() {
