@@ -127,10 +127,9 @@ TEST_F(Popularity, BadDataFallsBackToTheLocalCopyAndThenToTheBuiltInOne) {
 }
 
 TEST_F(Popularity, AVersionCountsOnlyOnceItIsStoredAndReadable) {
-  // The disk has room for small files only, and a file stands where the record's folder should be.
+  // The disk has room for small files only, and neither the data nor the record is one.
   constexpr rlim_t kRoom = 2000;
-  Publish(Data().Set("padding", std::string(2 * kRoom, ' ')));
-  Files::Write(Folders::Cache() + "/ChildrenAds", "");
+  Publish(Data().Set("rating", Json::Array({std::string(2 * kRoom, 'a'), kSelf, "c", "d"})));
   {
     const DiskRoom room(kRoom);
     LaunchAfter(0);
@@ -139,7 +138,6 @@ TEST_F(Popularity, AVersionCountsOnlyOnceItIsStoredAndReadable) {
   EXPECT_EQ(HomeChildrenAdsData::StorageVersion(), -1);
 
   Publish(Data());
-  Files::Delete(Folders::Cache() + "/ChildrenAds");
   LaunchAfter(4);
   Files::Write(RecordPath(), "{");
   LaunchAfter(0);

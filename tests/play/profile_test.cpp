@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "app/launch.h"
@@ -14,9 +16,13 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/prefs.h"
+#include "promo/house_ads/cache/target_ad_manager.h"
 #include "support/harness.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+namespace TargetAd = Daxo::ADS::TargetAd;
 
 bool ReachesTheMenu(Harness& game) {
   LaunchGame();
@@ -124,20 +130,28 @@ const Stray kStrays[]{
      [](const std::string& data) { Files::Write(data + "/prefs.json/inside", "keep"); }},
 };
 
-// Gives the exit status of a launch that saves progress, or the signal that ended it.
-int LaunchAndSave(const std::string& home, int coins) {
+// Gives the exit status of a launch that saves once it is on the menu, 1 when it is not or the save says so, or the
+// signal that ended it.
+int LaunchAndSave(const std::string& home, const std::function<bool(Harness&)>& save) {
   const pid_t child = fork();
   if (child == 0) {
     // A launch that hangs is ended, and so fails.
     alarm(60);
     Harness game({.home = home});
     const bool started = ReachesTheMenu(game);
-    SaveProgress(coins);
-    _exit(started ? 0 : 1);
+    _exit(started && save(game) ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// A save with nothing more to check.
+std::function<bool(Harness&)> SavingProgress(int coins) {
+  return [coins](Harness&) {
+    SaveProgress(coins);
+    return true;
+  };
 }
 
 TEST(Profile, AStrayThingInTheDataFolderNeitherHangsTheGameNorStopsItSaving) {
@@ -147,12 +161,66 @@ TEST(Profile, AStrayThingInTheDataFolderNeitherHangsTheGameNorStopsItSaving) {
     const std::string data = home.Path() + "/data";
     Files::CreateFolder(data);
     stray.place(data);
-    for (const int coins : {5, 6}) EXPECT_EQ(LaunchAndSave(home.Path(), coins), 0);
+    for (const int coins : {5, 6}) EXPECT_EQ(LaunchAndSave(home.Path(), SavingProgress(coins)), 0);
 
     const Harness game({.home = home.Path()});
     EXPECT_EQ(GameSettings::GetGameMoney(), 6);
     EXPECT_EQ(Files::TryRead(data + "/elsewhere").value_or("keep"), "keep");
     EXPECT_EQ(Files::TryRead(data + "/prefs.json.unreadable/inside").value_or("keep"), "keep");
+  }
+}
+
+// What may stand where the data or the cache folder belongs. Only a link to a folder is kept, and followed.
+struct InAFoldersPlace {
+  const char* what;
+  void (*place)(const std::string& folder);
+  bool kept;
+};
+
+const InAFoldersPlace kInAFoldersPlace[]{
+    {"a file", [](const std::string& folder) { Files::Write(folder, "keep"); }, false},
+    {"a pipe", [](const std::string& folder) { mkfifo(folder.c_str(), 0666); }, false},
+    {"a broken link", [](const std::string& folder) { symlink("nowhere", folder.c_str()); }, false},
+    {"a link to a file",
+     [](const std::string& folder) {
+       Files::Write(folder + ".file", "keep");
+       symlink(fs::path(folder + ".file").filename().c_str(), folder.c_str());
+     },
+     false},
+    {"a link to a folder elsewhere",
+     [](const std::string& folder) {
+       Files::CreateFolder(folder + ".elsewhere");
+       symlink(fs::path(folder + ".elsewhere").filename().c_str(), folder.c_str());
+     },
+     true},
+};
+
+// Progress goes to the data folder, the house ads' record to the cache folder.
+bool SaveToBothFolders(Harness& game, bool setAside) {
+  SaveProgress(5);
+  TargetAd::TargetAdManager::PrepareCache("fish", "", TargetAd::AdContent::Banner);
+  TargetAd::TargetAdManager::contentData().SaveOnDisk();
+  const int setAsideLines = game.journal.Count("error", " was not a folder and was set aside as ");
+  return setAsideLines == game.journal.Count("error") && setAsideLines == (setAside ? 1 : 0);
+}
+
+TEST(Profile, SomethingOtherThanAFolderInTheDataOrCacheFoldersPlaceStopsNoSave) {
+  for (const char* level : {"data", "cache"}) {
+    for (const InAFoldersPlace& thing : kInAFoldersPlace) {
+      SCOPED_TRACE(std::string(thing.what) + " at " + level);
+      const TemporaryFolder home;
+      const std::string folder = home.Path() + "/" + level;
+      thing.place(folder);
+      const fs::file_type placed = fs::symlink_status(folder).type();
+      EXPECT_EQ(LaunchAndSave(home.Path(), [&](Harness& game) { return SaveToBothFolders(game, !thing.kept); }), 0);
+
+      const Harness game({.home = home.Path()});
+      EXPECT_EQ(GameSettings::GetGameMoney(), 5);
+      EXPECT_TRUE(TargetAd::TargetAdManager::contentData().ContainsApp("fish", ""));
+      EXPECT_EQ(fs::symlink_status(thing.kept ? folder : folder + ".unreadable").type(), placed);
+      EXPECT_EQ(Files::TryRead(folder + ".unreadable").value_or("keep"), "keep");
+      EXPECT_EQ(fs::exists(folder + ".elsewhere") && !fs::is_empty(folder + ".elsewhere"), thing.kept);
+    }
   }
 }
 

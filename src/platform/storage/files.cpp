@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/log.h"
+#include "platform/storage/folders.h"
 #include "platform/storage/staged_file.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +24,30 @@ std::vector<std::string> ListWhere(const std::string& folder, bool (*wanted)(con
   }
   std::ranges::sort(names);
   return names;
+}
+
+// True when the level needs nothing done: it is missing or out of reach, a folder, or a link to a folder, which is
+// followed.
+bool IsFolderOrFree(const fs::path& level) {
+  std::error_code error;
+  const fs::file_status named = fs::symlink_status(level, error);
+  if (error || !fs::exists(named) || fs::is_directory(named)) return true;
+  return fs::is_symlink(named) && fs::is_directory(fs::status(level, error));
+}
+
+// The data and cache folders, and the folders right inside them, are the game's own: all that it makes by name lies
+// there. The user's folders above them are left, and so are deeper levels, which are named after what is stored, so
+// that a file in their way is one of the game's. The names alone are looked at and moved, so a pipe never blocks.
+void ClearTheWayInside(const std::string& own, const fs::path& folder) {
+  const fs::path root = fs::path(own).lexically_normal();
+  const auto [inRoot, below] = std::ranges::mismatch(root, folder);
+  if (inRoot != root.end()) return;
+  std::vector<fs::path> levels{root};
+  if (below != folder.end()) levels.push_back(root / *below);
+  const auto taken = std::ranges::find_if_not(levels, IsFolderOrFree);
+  if (taken == levels.end()) return;
+  const std::string aside = Files::SetAside(*taken);
+  Log::Error("{} was not a folder and was set aside as {}", taken->string(), aside);
 }
 
 }  // namespace
@@ -66,6 +92,10 @@ void Write(const std::string& path, std::string_view bytes) {
 }
 
 void CreateFolder(const std::string& path) {
+  // As a stored file's place is, so that a stray file where a folder belongs stops no save for good.
+  fs::path folder = fs::path(path).lexically_normal();
+  if (!folder.has_filename()) folder = folder.parent_path();  // The trailing slash of a folder's name.
+  for (const std::string& own : {Folders::Data(), Folders::Cache()}) ClearTheWayInside(own, folder);
   std::error_code error;
   fs::create_directories(path, error);
   Check(error, "create", path);

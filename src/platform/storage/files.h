@@ -24,6 +24,8 @@ std::vector<std::string> ListFolders(const std::string& folder);
 
 // Leaves the old or the new content, whenever the process dies. Creates missing folders.
 void Write(const std::string& path, std::string_view bytes);
+// Whatever stands in the place of the data or the cache folder, or of a folder right inside them, and is neither a
+// folder nor a link to one, is set aside first, and logged.
 void CreateFolder(const std::string& path);
 void Move(const std::string& from, const std::string& to);
 // Moves whatever is at the path to the first free name of path.unreadable, path.unreadable2, …, and gives that name.

@@ -1,5 +1,6 @@
 #include "framework/basement/utils/utils.h"
 
+#include <filesystem>
 #include <set>
 
 #include "framework/basement/ads/ad_types.h"
@@ -123,6 +124,14 @@ TEST_F(Utilities, TheIconCacheGivesBackWhatItGotAndDropsACorruptFile) {
 
   Files::DeleteFolder(Folders::Data() + "/DaxoPromo");
   Files::Write(Folders::Data() + "/DaxoPromo", "a file in the folder's place");
+  Texture2DUtils::CacheLikeIconFor("app", Picture::Blank(2, 2, kBlack));
+  EXPECT_EQ(Texture2DUtils::TryLoadIconFor("app").PixelAt(1, 1), kBlack);
+  EXPECT_EQ(Files::Read(Folders::Data() + "/DaxoPromo.unreadable"), "a file in the folder's place");
+
+  // The folder that holds the data folder is the user's, and a file in its place is left there.
+  const std::string home = std::filesystem::path(Folders::Data()).parent_path();
+  Files::DeleteFolder(home);
+  Files::Write(home, "a file where the folder should be");
   Texture2DUtils::CacheLikeIconFor("app", Picture::Blank(2, 2, kBlack));
   EXPECT_EQ(game.journal.Count("error", "Create storage icon"), 1);
 }

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/scene/app.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -51,12 +53,15 @@ TEST(Prefs, AnUnreadableStoreIsSetAsideAndReported) {
 
 TEST(Prefs, AFailedSaveIsLoggedAndTriedAgain) {
   Harness app;
-  Files::Write(Folders::Data(), "a file where the folder should be");
+  // The folder that holds the data folder is the user's, and a file in its place is left there.
+  const std::string home = std::filesystem::path(Folders::Data()).parent_path();
+  Files::DeleteFolder(home);
+  Files::Write(home, "a file where the folder should be");
   Prefs::SetInt("coins", 4);
   Prefs::Save();
   EXPECT_THAT(app.journal.Errors(), ElementsAre(HasSubstr("not saved")));
 
-  Files::Delete(Folders::Data());
+  Files::Delete(home);
   app.Relaunch();
   EXPECT_EQ(Prefs::GetInt("coins"), 4);
 }
