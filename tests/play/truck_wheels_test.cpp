@@ -82,6 +82,30 @@ class TruckWheelsTest : public PlayTest {
     Open(Screen::Road);
     Wait(1);
   }
+
+  // The waiting animal that the truck goes farthest for.
+  static Node& FarthestAnimal() {
+    const float truckX = FireLocation::Instance->car->ransform().Position().x;
+    const auto away = [truckX](const Window* window) {
+      return std::abs(window->GetNode().Position().x + FireLocation::kLadderOffset - truckX);
+    };
+    const auto animals = WindowsWith(&Window::Personage_t);
+    return (*std::ranges::max_element(animals, {}, away))->GetNode();
+  }
+
+  // Of six animals, always the one farthest from the truck: the second move crosses the street, the fastest that the
+  // truck goes.
+  void CrossTheFire() {
+    Prefs::SetInt("VisitCount", 6);
+    Open(Screen::Fire);
+    AwaitFreeTruck(*this);
+    Tap(PixelOf(FarthestAnimal()));
+    AwaitFreeTruck(*this);
+    Down(PixelOf(FarthestAnimal()));
+    Step(2);
+    // Let go in the first frame watched, in which the truck sets off.
+    Input::FeedFingerUp(0);
+  }
 };
 
 TEST_F(TruckWheelsTest, TheWheelsRollWithTheGroundWhereverTheTruckGoes) {
@@ -116,6 +140,7 @@ TEST_F(TruckWheelsTest, TheWheelsRollWithTheGroundWhereverTheTruckGoes) {
          Open(Screen::Fire);
        },
        "Truck/Body", 150, 0.1f, 2, true},
+      {"a long move to the farthest window at the fire", [this] { CrossTheFire(); }, "Truck/Body", 60, 1, 35, true},
   };
   Launch();
   for (const auto& each : cases) {
@@ -144,6 +169,32 @@ TEST_F(TruckWheelsTest, TheTruckWaitsAtTheGarageAgainWithItsWheelsAsDrawn) {
   AwaitScreen(Screen::Road);
   Open(Screen::Garage);
   EXPECT_EQ(Get("Car/truck").Get<Rig>()->Mount("wheelRear").LocalAngle(), 0);
+}
+
+// The previous visit leaves the truck and the road elsewhere than where the next one sets them down. The wheels start
+// as drawn, and turn from there as far as the truck then rolls: in the frame in which the screen shows, as in the next.
+TEST_F(TruckWheelsTest, AScreenShownAgainSetsTheTruckDownWithoutTurningItsWheels) {
+  const struct {
+    Screen screen;
+    const char* truck;
+    std::function<void()> visit;
+  } cases[] = {
+      {Screen::Road, "Road/Truck/Body", [this] { StartDrive(); }},
+      {Screen::Fire, "Fire/Truck/Body", [this] { Open(Screen::Fire), AwaitFreeTruck(*this); }},
+  };
+  Launch();
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.truck);
+    each.visit();
+    GameManager::Instance->LayoutTransition(each.screen);
+    const Node& wheel = Stage::Find(each.truck)->Get<Rig>()->Mount("wheelRear");
+    Await("the screen", [] { return !GameManager::Instance->gLoading; });
+    const float shown = std::remainder(wheel.LocalAngle(), 360.0f);
+    Step();
+    const float next = std::remainder(wheel.LocalAngle() - shown, 360.0f);
+    EXPECT_NE(next, 0);
+    EXPECT_NEAR(shown, next, 0.15f * std::abs(next));
+  }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/motion/tweens.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
-#include "scenes/common/rolling_wheels.h"
+#include "scenes/common/truck_wheels.h"
 #include "scenes/fire/burning_street.h"
 #include "scenes/fire/fire_widgets.h"
 #include "scenes/fire/hose_line.h"
@@ -74,8 +74,9 @@ class StayInView final : public Component {
   Ref<Node> part_;
 };
 
-void PlayArrival(FireCar& car) {
+void PlayArrival(FireCar& car, RollingWheels& wheels) {
   car.GetNode().SetX(kOutOfViewX);
+  wheels.Placed();
   car.ladderPos_y->SetLocalAngle(0);
   Tweens::Chain(&car)
       .Then(Tweens::MoveX(car.GetNode(), kParkingX, 2.2f))
@@ -88,12 +89,13 @@ FireCar& AddTruck(Node& screen) {
   constexpr float kTurntableX = -2.35f * kTruckScale;
   Node& truck = screen.Child("Truck", {kOutOfViewX, kRoadY});
   auto& car = truck.Add<FireCar>();
-  truck.Add<Animator>().OnEnter("Arrive", {&car, [&car] { PlayArrival(car); }}).Once("Arrive");
+  auto& arrival = truck.Add<Animator>();
 
   Node& body = truck.Child("Body", {kLadderFoot.x - kTurntableX, 0}).SetScale(kTruckScale);
   body.Add<Rig>("truck", kRescueOrder).SetAttachment("Ladder", "").Play("Flash", {.loop = true, .track = 1});
   body.Add<DrivesWhenMoved>();
-  AddTruckWheels(body);
+  RollingWheels& wheels = AddTruckWheels(body);
+  arrival.OnEnter("Arrive", {&car, [&car, &wheels] { PlayArrival(car, wheels); }}).Once("Arrive");
   // The hose reel on the truck's side.
   body.Child("Reel", {-0.3f, 1.7f});
   // Each apart from the others, from the truck where it waits at last and from the window's edges: past its rear, two

@@ -2,7 +2,7 @@
 
 #include "game/rescue/garage/garage.h"
 #include "scenes/common/buttons.h"
-#include "scenes/common/rolling_wheels.h"
+#include "scenes/common/truck_wheels.h"
 #include "scenes/garage/town_map.h"
 
 namespace {
@@ -17,13 +17,15 @@ Rig& AddDeparture(Node& node) {
   auto& departure = node.Add<Rig>("garage_departure", kDogOrder);
   Node& truckNode = departure.Mount("truck");
   auto& truck = truckNode.Add<Rig>("truck", kTruckOrder).Loop("Parked");
-  AddTruckWheels(truckNode);
+  RollingWheels& wheels = AddTruckWheels(truckNode);
   Rig& zorbu = AddCharacter(departure.Mount("zorbu"), "Firefighter", kZorbuOrder);
 
-  const auto onCue = [&truck, &zorbu](const RigPlay&, const std::string& cue) {
+  const auto onCue = [&truck, &wheels, &zorbu](const RigPlay&, const std::string& cue) {
     if (cue == "Park") {
       truck.Reset();
       truck.Loop("Parked");
+      // Set down where it waits, not driven there.
+      wheels.Placed();
       zorbu.Reset();
     } else if (cue == "Board") {
       truck.Loop("Idle").Play("Flash", {.loop = true, .track = 1});

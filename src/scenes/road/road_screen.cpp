@@ -8,7 +8,7 @@
 #include "platform/ui/builders.h"
 #include "scenes/common/buttons.h"
 #include "scenes/common/effects.h"
-#include "scenes/common/rolling_wheels.h"
+#include "scenes/common/truck_wheels.h"
 #include "scenes/fire/fire_widgets.h"
 #include "scenes/road/road_objects.h"
 
@@ -99,7 +99,8 @@ void AddTruck(Node& screen, RoadLocation& road) {
   auto& animator = body.Add<Animator>();
   auto& events = body.Add<Truck>();
   body.Add<WearsTires>();
-  AddTruckWheels(body).ground = {road.roadSegments[0]->GetNode(), road.roadSegments[1]->GetNode()};
+  road.wheels = AddTruckWheels(body);
+  road.wheels->ground = {road.roadSegments[0]->GetNode(), road.roadSegments[1]->GetNode()};
 
   const Animator::From jolted{"Barrier", "Hole", "Booster", "Puddle"};
   const Animator::From rolling{"Drive", "Barrier", "Hole", "Booster", "Puddle"};

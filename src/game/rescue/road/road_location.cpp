@@ -49,6 +49,7 @@ void RoadLocation::Init() {
   carTransform->SetPosition(kTruckStart);
 
   LayOutRoad();
+  wheels->Placed();
   Tweens::RealDelay(this, kClearRoadSeconds, [this] { createObstacles = true; });
 }
 

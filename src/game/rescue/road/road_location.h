@@ -9,6 +9,7 @@
 #include "game/rescue/road/car_controller.h"
 #include "game/rescue/road/indecator_water.h"
 #include "game/rescue/road/road_segment.h"
+#include "game/rescue/rolling_wheels.h"
 #include "game/shell/screens/base_controller.h"
 #include "game/shell/widgets/pause_module.h"
 #include "platform/render/camera.h"
@@ -27,6 +28,8 @@ class RoadLocation : public ScreenController<RoadLocation> {
   Ref<Node> carTransform;
   Ref<CarController> car;
   Ref<CarAnimationsController> _animator_car;
+  // Told where the drive lays the truck and the road anew.
+  Ref<RollingWheels> wheels;
   Ref<Camera> _camera;
 
   std::array<Ref<RoadSegment>, 2> roadSegments;

@@ -16,6 +16,9 @@ class RollingWheels final : public Component {
   // The pieces of a ground that scrolls, such as a road's segments; none where the ground stands.
   std::vector<Ref<Node>> ground;
 
+  // The screen has put the truck or its ground in place rather than driven it there, so nothing has rolled.
+  void Placed() { TakeBearings(); }
+
  private:
   void OnEnabled() override;
   void OnDisabled() override;
@@ -30,6 +33,3 @@ class RollingWheels final : public Component {
   float x_ = 0;
   std::vector<float> groundX_;
 };
-
-// The fire truck's two, on the node of its rig.
-RollingWheels& AddTruckWheels(Node& body);

@@ -1,18 +1,10 @@
-#include "scenes/common/rolling_wheels.h"
+#include "game/rescue/rolling_wheels.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/motion/rig.h"
-#include "platform/scene/clock.h"
 #include "platform/scene/frame.h"
-
-namespace {
-
-// Units a second: three times the fastest that the truck goes.
-constexpr float kFastestRoll = 30;
-
-}  // namespace
 
 // After the steps and tweens that move the node and the ground, so that the wheels turn in the frame that they roll.
 void RollingWheels::OnEnabled() {
@@ -44,18 +36,9 @@ float RollingWheels::GroundShift() {
 void RollingWheels::Roll() {
   const float x = GetNode().Position().x;
   const float travel = x - std::exchange(x_, x) - GroundShift();
-  // Faster than any truck drives, the truck or the road was laid anew, and nothing rolled.
-  if (std::abs(travel) <= kFastestRoll * Clock::Delta()) {
-    const float radius = radius_ * GetNode().WorldScale().x;
-    // Clockwise going right.
-    angle_ = std::remainder(angle_ - travel / radius / kRadiansPerDegree, 360.0f);
-  }
+  const float radius = radius_ * GetNode().WorldScale().x;
+  // Clockwise going right.
+  angle_ = std::remainder(angle_ - travel / radius / kRadiansPerDegree, 360.0f);
   Rig& rig = *GetNode().Get<Rig>();
   for (const std::string& bone : bones_) rig.HoldBoneAngle(bone, angle_);
-}
-
-RollingWheels& AddTruckWheels(Node& body) {
-  // The outer edge of the tyre in its picture.
-  constexpr float kTyreRadius = 0.695f;
-  return body.Add<RollingWheels>(std::vector<std::string>{"wheelRear", "wheelFront"}, kTyreRadius);
 }
